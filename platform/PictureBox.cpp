@@ -1,0 +1,130 @@
+#include "PictureBox.h"
+
+#include "DrawingSurface.h"
+#include "Twips.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int borderWidth = 2;
+
+QColor toQColor(Rgb colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
+// The logical pixel that holds a point given in twips.
+qreal toPixel(float twips)
+{
+    return std::floor(static_cast<qreal>(twips) / twipsPerPixel);
+}
+
+} // namespace
+
+class PictureBox::Surface final : public DrawingSurface {
+public:
+    Surface(PictureBox& box, const QColor& background)
+        : m_box(box)
+        , m_background(background)
+    {
+    }
+
+    const QImage& image() const { return m_image; }
+
+    // A new, blank image when the box's drawing area or device-pixel ratio has changed.
+    void fitToBox()
+    {
+        const qreal ratio = m_box.devicePixelRatioF();
+        const QSize size = m_box.contentsRect().size() * ratio;
+        if (m_image.size() == size && m_image.devicePixelRatio() == ratio)
+            return;
+        m_image = QImage(size, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+        erase();
+    }
+
+    void clearSurface() override
+    {
+        fitToBox();
+        erase();
+    }
+
+    void drawLine(float x1, float y1, float x2, float y2, std::optional<Rgb> colour) override
+    {
+        QPainter painter(&m_image);
+        // A pen one logical pixel wide through pixel centres covers whole pixels at any ratio.
+        painter.setPen(QPen(colour ? toQColor(*colour) : foreground(), 1));
+        const QPointF centre(0.5, 0.5);
+        m_current = {toPixel(x2), toPixel(y2)};
+        painter.drawLine(QPointF(toPixel(x1), toPixel(y1)) + centre, m_current + centre);
+        m_box.update();
+    }
+
+    void plotPoint(float x, float y, Rgb colour) override
+    {
+        m_current = {toPixel(x), toPixel(y)};
+        QPainter painter(&m_image);
+        painter.fillRect(QRectF(m_current, QSizeF(1, 1)), toQColor(colour));
+        m_box.update();
+    }
+
+    void printAtCurrent(std::string_view text) override
+    {
+        QPainter painter(&m_image);
+        painter.setPen(foreground());
+        painter.setFont(m_box.font());
+        painter.drawText(QRectF(m_current, QSizeF(m_image.size()) / m_image.devicePixelRatio()),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        m_box.update();
+    }
+
+private:
+    void erase()
+    {
+        m_image.fill(m_background);
+        m_current = {};
+        m_box.update();
+    }
+
+    QColor foreground() const { return m_box.palette().color(QPalette::WindowText); }
+
+    PictureBox& m_box;
+    QColor m_background;
+    QImage m_image;
+    QPointF m_current;
+};
+
+PictureBox::PictureBox(const QColor& background, QWidget* parent)
+    : QFrame(parent)
+    , m_surface(std::make_unique<Surface>(*this, background))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(borderWidth);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+PictureBox::~PictureBox() = default;
+
+DrawingSurface& PictureBox::surface()
+{
+    return *m_surface;
+}
+
+// The box keeps its place in the window, so this only happens when it is first laid out.
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    m_surface->fitToBox();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), m_surface->image());
+}

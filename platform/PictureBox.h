@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFrame>
+
+#include <memory>
+
+class DrawingSurface;
+
+// A sunken picture box whose drawing area is a DrawingSurface. The drawing is kept in an
+// image at the screen's device-pixel ratio and painted from it on every paint event, so
+// it survives covering, minimising and resizing and stays crisp on high-DPI screens.
+class PictureBox : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(const QColor& background, QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    DrawingSurface& surface();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class Surface;
+    std::unique_ptr<Surface> m_surface;
+};

@@ -1,0 +1,90 @@
+#include "GraphRenderer.h"
+
+#include "DrawingSurface.h"
+#include "ExampleState.h"
+#include "FormatPicture.h"
+#include "Int16Arithmetic.h"
+
+#include <cstdint>
+
+namespace {
+
+// Surface coordinates in twips; the graph's origin is (originX, timeAxisY).
+constexpr std::int16_t axisStart = 1;
+constexpr std::int16_t timeAxisY = 2000;
+constexpr std::int16_t timeAxisEndX = 6000;
+constexpr std::int16_t distanceAxisEndY = 2100;
+constexpr std::int16_t tickHalfLength = 50;
+constexpr std::int16_t timeCaptionX = 4000;
+constexpr std::int16_t timeCaptionY = 2300;
+constexpr std::int16_t distanceCaptionOffsetX = 70;
+constexpr std::int16_t distanceCaptionY = 100;
+
+constexpr Rgb axisColour{0, 0, 255};
+constexpr Rgb stageColour{255, 0, 0};
+constexpr Rgb timeCaptionAnchorColour{255, 255, 255};
+constexpr Rgb distanceCaptionAnchorColour{155, 255, 255};
+
+constexpr std::string_view timePicture = "#";
+constexpr std::string_view distancePicture = "#.00";
+
+struct Point {
+    std::int16_t x;
+    std::int16_t y;
+};
+
+void drawLine(DrawingSurface& surface, Point from, Point to)
+{
+    surface.drawLine(from.x, from.y, to.x, to.y);
+}
+
+void drawLine(DrawingSurface& surface, Point from, Point to, Rgb colour)
+{
+    surface.drawLine(from.x, from.y, to.x, to.y, colour);
+}
+
+} // namespace
+
+void drawGraph(const ExampleState& example, DrawingSurface& surface,
+               std::string_view decimalSeparator)
+{
+    const std::int16_t originX = example.originX;
+    const auto timeX = [&](std::int16_t offset) { return int16::add(originX, offset); };
+    const auto distanceY = [](std::int16_t offset) { return int16::subtract(timeAxisY, offset); };
+
+    const Point start{originX, timeAxisY};
+    const Point end1{timeX(example.t1Tw), distanceY(example.d1Tw)};
+    const Point end2{timeX(example.t2Tw), distanceY(example.d2Tw)};
+    const Point end3{timeX(example.t3Tw), timeAxisY};
+
+    drawLine(surface, {axisStart, timeAxisY}, {timeAxisEndX, timeAxisY}, axisColour);
+    drawLine(surface, {originX, axisStart}, {originX, distanceAxisEndY}, axisColour);
+    drawLine(surface, start, end1, stageColour);
+    drawLine(surface, end1, end2, stageColour);
+    drawLine(surface, end2, end3, stageColour);
+
+    // Each value hangs from the far end of its tick, where the line left the current point.
+    const auto timeTick = [&](std::int16_t x, std::int16_t seconds) {
+        drawLine(surface, {x, int16::subtract(timeAxisY, tickHalfLength)},
+                 {x, int16::add(timeAxisY, tickHalfLength)});
+        surface.printAtCurrent(formatPicture(seconds, timePicture, decimalSeparator));
+    };
+    const auto distanceTick = [&](std::int16_t y) {
+        drawLine(surface, {int16::subtract(originX, tickHalfLength), y},
+                 {int16::add(originX, tickHalfLength), y});
+    };
+    timeTick(end1.x, example.t1);
+    timeTick(end2.x, example.t2);
+    timeTick(end3.x, example.t3);
+    distanceTick(end1.y);
+    surface.printAtCurrent(formatPicture(example.d1, distancePicture, decimalSeparator));
+    distanceTick(end2.y);
+    if (!isRestExample(example))
+        surface.printAtCurrent(formatPicture(example.d2, distancePicture, decimalSeparator));
+
+    surface.plotPoint(timeCaptionX, timeCaptionY, timeCaptionAnchorColour);
+    surface.printAtCurrent("t (s)");
+    surface.plotPoint(int16::add(originX, distanceCaptionOffsetX), distanceCaptionY,
+                      distanceCaptionAnchorColour);
+    surface.printAtCurrent(" d  (m)");
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TextBox.h"
+
+#include <string>
+#include <vector>
+
+// Appends "name: text" to a log shared by several boxes, so the order of writes shows.
+class RecordingTextBox final : public TextBox {
+public:
+    RecordingTextBox(std::string name, std::vector<std::string>& log)
+        : m_name(std::move(name))
+        , m_log(log)
+    {
+    }
+
+    void setText(std::string_view text) override
+    {
+        this->text = text;
+        m_log.push_back(m_name + ": " + this->text);
+    }
+
+    std::string text;
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_log;
+};
