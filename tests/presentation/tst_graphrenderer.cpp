@@ -1,0 +1,120 @@
+#include "ExampleState.h"
+#include "GraphRenderer.h"
+#include "RecordingSurface.h"
+
+#include <QtTest>
+
+namespace {
+
+ExampleState scaled(float count, int t1, int d1, int t2, int d2, int t3)
+{
+    ExampleState example;
+    example.originX = 250;
+    example.unitTwips = 120;
+    example.exampleCount = count;
+    example.t1 = std::int16_t(t1);
+    example.d1 = std::int16_t(d1);
+    example.t2 = std::int16_t(t2);
+    example.d2 = std::int16_t(d2);
+    example.t3 = std::int16_t(t3);
+    example.t1Tw = std::int16_t(t1 * 120);
+    example.t2Tw = std::int16_t(t2 * 120);
+    example.t3Tw = std::int16_t(t3 * 120);
+    example.d1Tw = std::int16_t(d1 * 120);
+    example.d2Tw = std::int16_t(d2 * 120);
+    return example;
+}
+
+using Calls = std::vector<std::string>;
+
+} // namespace
+
+class TestGraphRenderer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawingSequence_data()
+    {
+        QTest::addColumn<ExampleState>("example");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<Calls>("expected");
+
+        QTest::addRow("smallest") << scaled(1, 3, 4, 6, 6, 8) << "." << Calls{
+            "line 1,2000 6000,2000 0,0,255",
+            "line 250,1 250,2100 0,0,255",
+            "line 250,2000 610,1520 255,0,0",
+            "line 610,1520 970,1280 255,0,0",
+            "line 970,1280 1210,2000 255,0,0",
+            "line 610,1950 610,2050",
+            "print 3",
+            "line 970,1950 970,2050",
+            "print 6",
+            "line 1210,1950 1210,2050",
+            "print 8",
+            "line 200,1520 300,1520",
+            "print 4.00",
+            "line 200,1280 300,1280",
+            "print 6.00",
+            "point 4000,2300 255,255,255",
+            "print t (s)",
+            "point 320,100 155,255,255",
+            "print  d  (m)",
+        };
+        QTest::addRow("largest, comma") << scaled(2, 17, 9, 28, 14, 34) << "," << Calls{
+            "line 1,2000 6000,2000 0,0,255",
+            "line 250,1 250,2100 0,0,255",
+            "line 250,2000 2290,920 255,0,0",
+            "line 2290,920 3610,320 255,0,0",
+            "line 3610,320 4330,2000 255,0,0",
+            "line 2290,1950 2290,2050",
+            "print 17",
+            "line 3610,1950 3610,2050",
+            "print 28",
+            "line 4330,1950 4330,2050",
+            "print 34",
+            "line 200,920 300,920",
+            "print 9,00",
+            "line 200,320 300,320",
+            "print 14,00",
+            "point 4000,2300 255,255,255",
+            "print t (s)",
+            "point 320,100 155,255,255",
+            "print  d  (m)",
+        };
+        // At rest the d2 tick lands on d1's and its value is left out.
+        QTest::addRow("rest") << scaled(3, 5, 7, 9, 7, 12) << "." << Calls{
+            "line 1,2000 6000,2000 0,0,255",
+            "line 250,1 250,2100 0,0,255",
+            "line 250,2000 850,1160 255,0,0",
+            "line 850,1160 1330,1160 255,0,0",
+            "line 1330,1160 1690,2000 255,0,0",
+            "line 850,1950 850,2050",
+            "print 5",
+            "line 1330,1950 1330,2050",
+            "print 9",
+            "line 1690,1950 1690,2050",
+            "print 12",
+            "line 200,1160 300,1160",
+            "print 7.00",
+            "line 200,1160 300,1160",
+            "point 4000,2300 255,255,255",
+            "print t (s)",
+            "point 320,100 155,255,255",
+            "print  d  (m)",
+        };
+    }
+
+    void drawingSequence()
+    {
+        QFETCH(ExampleState, example);
+        QFETCH(QString, separator);
+        QFETCH(Calls, expected);
+
+        RecordingSurface surface;
+        drawGraph(example, surface, separator.toStdString());
+        QCOMPARE(surface.calls, expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGraphRenderer)
+#include "tst_graphrenderer.moc"
