@@ -1,0 +1,510 @@
+#include "Form1.h"
+#include "ScriptedRandomSource.h"
+#include "WrappingButton.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QtTest>
+
+namespace {
+
+const QColor background(255, 255, 192);
+const QColor blue(0, 0, 255);
+const QColor red(255, 0, 0);
+constexpr int frameWidth = 2;
+
+// Logical pixel of the drawing area that holds a point given in twips.
+QPoint pixelOf(int xTwips, int yTwips)
+{
+    return {xTwips / 15, yTwips / 15};
+}
+
+bool isDark(QRgb pixel)
+{
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 3 * 128;
+}
+
+int darkPixelsIn(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.valid(x, y) && isDark(image.pixel(x, y));
+    return count;
+}
+
+bool hasColourNear(const QImage& image, QPoint centre, const QColor& colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.pixelColor(centre + QPoint(dx, dy)) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> m_form;
+    ScriptedRandomSource* m_random = nullptr;
+
+    template <typename T>
+    T* control(const char* name) const
+    {
+        auto* found = m_form->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    QPlainTextEdit* box(const char* name) const { return control<QPlainTextEdit>(name); }
+
+    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+    void newExample(int t1, int d1, int t2, int d2, int t3)
+    {
+        m_random->numbers = numbersFor(t1, d1, t2, d2, t3);
+        click("Command1");
+    }
+
+    // What the drawing area shows, one logical pixel per pixel.
+    QImage drawingArea() const
+    {
+        QWidget* picture = control<QWidget>("Picture1");
+        return picture->grab(picture->rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QStringList boxTexts() const
+    {
+        return {box("Text1")->toPlainText(), box("Text2")->toPlainText(), box("Text3")->toPlainText()};
+    }
+
+    void createForm()
+    {
+        auto random = std::make_unique<ScriptedRandomSource>(numbersFor(4, 6, 10, 9, 14));
+        m_random = random.get();
+        m_form = std::make_unique<Form1>(std::move(random));
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        createForm();
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addRow("Picture1") << "Picture1" << QRect(1080, 840, 4575, 2895);
+        QTest::addRow("Command1") << "Command1" << QRect(0, 1200, 975, 615);
+        QTest::addRow("Text1") << "Text1" << QRect(6120, 3240, 2535, 495);
+        QTest::addRow("Label1") << "Label1" << QRect(2400, 120, 2295, 255);
+        QTest::addRow("Label2") << "Label2" << QRect(6360, 600, 1095, 375);
+        QTest::addRow("Command2") << "Command2" << QRect(120, 2160, 735, 615);
+        QTest::addRow("Text2") << "Text2" << QRect(6120, 1080, 1695, 735);
+        QTest::addRow("Text3") << "Text3" << QRect(6120, 2160, 2655, 735);
+        QTest::addRow("Label3") << "Label3" << QRect(0, 4920, 3255, 255);
+        QTest::addRow("Label4") << "Label4" << QRect(6120, 1920, 2055, 255);
+        QTest::addRow("Label5") << "Label5" << QRect(6360, 3000, 2055, 255);
+        QTest::addRow("Label6") << "Label6" << QRect(1080, 360, 4575, 375);
+        QTest::addRow("Label7") << "Label7" << QRect(360, 3960, 5895, 615);
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+        QWidget* widget = control<QWidget>(qPrintable(name));
+        QCOMPARE(widget->parentWidget(), m_form.get());
+        QCOMPARE(widget->geometry(), pixels);
+
+        // The layout is fixed: resizing the window moves and resizes nothing.
+        m_form->show();
+        for (const QSize size : {QSize(900, 700), QSize(200, 150), QSize(590, 347)}) {
+            m_form->resize(size);
+            QCOMPARE(widget->geometry(), pixels);
+        }
+    }
+
+    void window()
+    {
+        QCOMPARE(m_form->windowTitle(), "M.U.(r) Distancia/ Tiempo");
+        QCOMPARE(m_form->size(), QSize(590, 347));
+        QCOMPARE(m_form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 13);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("Label1") << "Label1" << "Gráfica distancia/tiempo";
+        QTest::addRow("Label2") << "Label2" << "Velocidad en cada tramo";
+        QTest::addRow("Label4") << "Label4" << "Distancia al origen y  tiempo";
+        QTest::addRow("Label5") << "Label5" << "Distancia total recorrida";
+        QTest::addRow("Label6") << "Label6" << "La gráfica corresponde a un M.R.U realizado en varias etapas";
+        QTest::addRow("Label7") << "Label7"
+            << "Pulsa en\"Nuevo Ejemplo\" para obtener una gráfica. A partir de ella  calcula los "
+               "datos que correponden a  las ventanas de la derecha. Pulsando \"Calcula\" tendrás "
+               "los resultados correctos y podrás ver si coinciden con los obtenidos por ti.";
+    }
+
+    void texts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QCOMPARE(control<QLabel>(qPrintable(name))->text(), text);
+        QCOMPARE(control<QPushButton>("Command1")->text(), "Nuevo Ejemplo");
+        QCOMPARE(control<QPushButton>("Command2")->text(), "Calcula");
+        QCOMPARE(control<QLabel>("Label7")->text().size(), 236);
+        QCOMPARE(control<QLabel>("Label1")->palette().color(QPalette::WindowText), red);
+    }
+
+    void startsEmpty()
+    {
+        const ExampleState& example = m_form->example();
+        ExampleState loaded;
+        loaded.originX = 250;
+        loaded.unitTwips = 120;
+        QCOMPARE(example, loaded);
+        QCOMPARE(boxTexts(), QStringList({"", "", ""}));
+
+        const QImage area = drawingArea();
+        QCOMPARE(area.size(), QSize(301, 189));
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                QCOMPARE(area.pixelColor(x, y), background);
+    }
+
+    void keyboardFocusCycles()
+    {
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), "Picture1");
+
+        const QStringList order{"Command1", "Text1", "Command2", "Text2", "Text3", "Picture1", "Command1"};
+        for (const QString& next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "Picture1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "Text3");
+        QCOMPARE(box("Text3")->toPlainText(), ""); // Tab moved on, it typed nothing
+    }
+
+    void enterAndEscapeClickNothing_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addRow("Enter on Command1") << "Command1" << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter on Command1") << "Command1" << int(Qt::Key_Enter);
+        QTest::addRow("Esc on Command1") << "Command1" << int(Qt::Key_Escape);
+        QTest::addRow("Enter on Picture1") << "Picture1" << int(Qt::Key_Return);
+        QTest::addRow("Esc on Picture1") << "Picture1" << int(Qt::Key_Escape);
+    }
+
+    void enterAndEscapeClickNothing()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QWidget* target = control<QWidget>(qPrintable(focus));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(m_form->example().exampleCount, 0.0f);
+        QCOMPARE(boxTexts(), QStringList({"", "", ""}));
+    }
+
+    void keyboardAlone()
+    {
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Nuevo Ejemplo
+        QCOMPARE(m_form->example().exampleCount, 1.0f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "Command2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Calcula
+        QCOMPARE(box("Text1")->toPlainText(), "recorrido total= 18.0 m");
+    }
+
+    void fontIsInstalled()
+    {
+        QCOMPARE(QFontInfo(m_form->font()).family(), "Liberation Sans");
+    }
+
+    void labelsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::addRow("Label1") << "Label1" << 1;
+        QTest::addRow("Label2") << "Label2" << 2;
+        QTest::addRow("Label3") << "Label3" << 1;
+        QTest::addRow("Label4") << "Label4" << 1;
+        QTest::addRow("Label5") << "Label5" << 1;
+        QTest::addRow("Label6") << "Label6" << 1;
+        QTest::addRow("Label7") << "Label7" << 3;
+    }
+
+    void labelsFit()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lines);
+        const QLabel* label = control<QLabel>(qPrintable(name));
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= room.width(), qPrintable(QString::number(needed.width())));
+        QVERIFY2(needed.height() <= room.height(), qPrintable(QString::number(needed.height())));
+        QCOMPARE(needed.height() / label->fontMetrics().height(), lines);
+    }
+
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("Nuevo Ejemplo") << "Command1";
+        QTest::addRow("Calcula") << "Command2";
+    }
+
+    void captionsFit()
+    {
+        QFETCH(QString, name);
+        const auto* button = control<WrappingButton>(qPrintable(name));
+        const QRect room = button->captionRect();
+        QVERIFY(button->rect().contains(room));
+        const QFontMetrics metrics = button->fontMetrics();
+        for (const QString& word : button->text().split(' '))
+            QVERIFY(metrics.horizontalAdvance(word) <= room.width());
+        const QRect needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        QVERIFY(room.contains(needed));
+    }
+
+    void answersFit_data()
+    {
+        QTest::addColumn<QList<int>>("example");
+        QTest::addRow("longest texts") << QList<int>{17, 4, 26, 14, 28};
+        QTest::addRow("worked example") << QList<int>{4, 6, 10, 9, 14};
+    }
+
+    void answersFit()
+    {
+        QFETCH(QList<int>, example);
+        m_form->show();
+        newExample(example[0], example[1], example[2], example[3], example[4]);
+        click("Command2");
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            QPlainTextEdit* edit = box(name);
+            QTextDocument* document = edit->document();
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                document->documentLayout()->blockBoundingRect(block);
+                QCOMPARE(block.layout()->lineCount(), 1);
+            }
+            QTextCursor end(document);
+            end.movePosition(QTextCursor::End);
+            QVERIFY2(edit->cursorRect(end).bottom() < edit->viewport()->height(), name);
+        }
+    }
+
+    void newExampleBlanksAnswers()
+    {
+        QTest::keyClicks(box("Text2"), "mi respuesta");
+        box("Text1")->setPlainText(QString(5000, QChar(0x4E2D)) + "\nsegunda línea\n");
+        click("Command1");
+        QCOMPARE(boxTexts(), QStringList({" ", " ", " "}));
+        QCOMPARE(m_form->example().exampleCount, 1.0f);
+
+        click("Command2");
+        QVERIFY(box("Text1")->toPlainText().startsWith("recorrido"));
+        click("Command1");
+        QCOMPARE(boxTexts(), QStringList({" ", " ", " "}));
+    }
+
+    void calculaShowsAnswers()
+    {
+        newExample(4, 6, 10, 9, 14);
+        QTest::keyClicks(box("Text3"), "lo que escribe el alumno");
+        click("Command2");
+        const QStringList expected{"recorrido total= 18.0 m",
+                                   "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25",
+                                   "distan 1= 6.00 m ; t= 4 s\ndistan 2= 9.00 m ; t= 10\ndistan 3= 0.00 m ; t= 14"};
+        QCOMPARE(boxTexts(), expected);
+        click("Command2");
+        QCOMPARE(boxTexts(), expected);
+
+        // The answers belong to the newest example only.
+        newExample(5, 6, 10, 8, 13);
+        click("Command2");
+        QCOMPARE(box("Text1")->toPlainText(), "recorrido total= 16.0 m");
+    }
+
+    void calculaBeforeAnyExampleDoesNothing()
+    {
+        QTest::keyClicks(box("Text2"), "0.5");
+        const ExampleState before = m_form->example();
+        click("Command2");
+        QCOMPARE(m_form->example(), before);
+        QCOMPARE(boxTexts(), QStringList({"", "0.5", ""}));
+    }
+
+    void typedTextStaysUntilNextPress()
+    {
+        newExample(4, 6, 10, 9, 14);
+        click("Command2");
+        box("Text1")->selectAll();
+        QTest::keyClicks(box("Text1"), "mi nota");
+        QCOMPARE(box("Text1")->toPlainText(), "mi nota");
+        click("Command2");
+        QCOMPARE(box("Text1")->toPlainText(), "recorrido total= 18.0 m");
+    }
+
+    void regionalDecimalSeparator_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("total");
+        QTest::addRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "recorrido total= 18,0 m";
+        QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "recorrido total= 18.0 m";
+    }
+
+    void regionalDecimalSeparator()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, total);
+        QLocale::setDefault(locale);
+        createForm();
+        click("Command1");
+        click("Command2");
+        QCOMPARE(box("Text1")->toPlainText(), total);
+    }
+
+    void graphPixels_data()
+    {
+        QTest::addColumn<QList<int>>("example");
+        QTest::addRow("smallest") << QList<int>{3, 4, 6, 6, 8};
+        QTest::addRow("largest") << QList<int>{17, 9, 28, 14, 34};
+    }
+
+    void graphPixels()
+    {
+        QFETCH(QList<int>, example);
+        const int t1 = example[0], d1 = example[1], t2 = example[2], d2 = example[3], t3 = example[4];
+        newExample(t1, d1, t2, d2, t3);
+        const QImage area = drawingArea();
+
+        // Blue axes: the distance axis at x = 250 twips from the top edge to below the time
+        // axis, the time axis at y = 2000 twips from the left edge to the right one.
+        const QPoint origin = pixelOf(250, 2000);
+        for (const int y : {0, 10, origin.y() + 5})
+            QCOMPARE(area.pixelColor(origin.x(), y), blue);
+        for (const int x : {0, 8, origin.x() - 1, area.width() - 1})
+            QCOMPARE(area.pixelColor(x, origin.y()), blue);
+
+        // Red corners where the stages meet.
+        const QPoint end1 = pixelOf(250 + t1 * 120, 2000 - d1 * 120);
+        const QPoint end2 = pixelOf(250 + t2 * 120, 2000 - d2 * 120);
+        const QPoint end3 = pixelOf(250 + t3 * 120, 2000);
+        QCOMPARE(area.pixelColor(origin), red);
+        QCOMPARE(area.pixelColor(end1), red);
+        QCOMPARE(area.pixelColor(end2), red);
+        // The tick at t3 covers the last corner; the line comes down to it.
+        const int y = end3.y() - 5;
+        const int x = end2.x() + (end3.x() - end2.x()) * (y - end2.y()) / (end3.y() - end2.y());
+        QVERIFY(hasColourNear(area, {x, y}, red));
+
+        // A value hangs below each time tick and right of each distance tick.
+        for (const int t : {t1, t2, t3}) {
+            const QPoint tickEnd = pixelOf(250 + t * 120, 2050);
+            QVERIFY(darkPixelsIn(area, QRect(tickEnd + QPoint(0, 1), QSize(10, 10))) > 0);
+        }
+        for (const int d : {d1, d2}) {
+            const QPoint tickEnd = pixelOf(300, 2000 - d * 120);
+            QVERIFY(darkPixelsIn(area, QRect(tickEnd + QPoint(1, 1), QSize(20, 10))) > 0);
+        }
+        // The captions.
+        QVERIFY(darkPixelsIn(area, QRect(pixelOf(4000, 2300), QSize(25, 12))) > 0);
+        QVERIFY(darkPixelsIn(area, QRect(pixelOf(320, 100), QSize(30, 12))) > 0);
+
+        // "Calcula" leaves the picture as it is.
+        click("Command2");
+        QCOMPARE(drawingArea(), area);
+    }
+
+    void restExamplePrintsOneDistance()
+    {
+        newExample(5, 7, 9, 10, 12);
+        newExample(5, 7, 9, 10, 12);
+        const QImage ordinary = drawingArea();
+        newExample(5, 7, 9, 10, 12);
+        QCOMPARE(m_form->example().d2, 7);
+        const QImage rest = drawingArea();
+
+        // Stage 2 runs level, and the only distance value beside the axis is d1's, printed
+        // once just as on the ordinary example with the same d1.
+        const QPoint end1 = pixelOf(250 + 5 * 120, 2000 - 7 * 120);
+        const QPoint end2 = pixelOf(250 + 9 * 120, 2000 - 7 * 120);
+        for (int x = end1.x(); x <= end2.x(); ++x)
+            QCOMPARE(rest.pixelColor(x, end1.y()), red);
+        const QRect d1Value(pixelOf(300, 2000 - 7 * 120) + QPoint(1, 1), QSize(30, 12));
+        QCOMPARE(rest.copy(d1Value), ordinary.copy(d1Value));
+        const QRect d2Value(pixelOf(300, 2000 - 10 * 120) + QPoint(1, 1), QSize(30, 12));
+        QVERIFY(darkPixelsIn(ordinary, d2Value) > 0);
+        QCOMPARE(darkPixelsIn(rest, d2Value), 0);
+    }
+
+    void newExampleErasesTheOldGraph()
+    {
+        newExample(17, 9, 28, 14, 34);
+        const QPoint oldCorner = pixelOf(250 + 28 * 120, 2000 - 14 * 120);
+        QCOMPARE(drawingArea().pixelColor(oldCorner), red);
+        newExample(3, 4, 6, 6, 8);
+        const QImage area = drawingArea();
+        QCOMPARE(area.pixelColor(oldCorner), background);
+        QCOMPARE(darkPixelsIn(area, QRect(pixelOf(300, 2000 - 14 * 120), QSize(30, 12))), 0);
+        QCOMPARE(area.pixelColor(pixelOf(250 + 6 * 120, 2000 - 6 * 120)), red);
+    }
+
+    void graphSurvivesHidingAndResizing()
+    {
+        m_form->show();
+        newExample(17, 9, 28, 14, 34);
+        const QImage drawn = drawingArea();
+        m_form->showMinimized();
+        m_form->resize(300, 200);
+        m_form->showNormal();
+        m_form->resize(800, 600);
+        QCOMPARE(drawingArea(), drawn);
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addRow("Picture1") << "Picture1" << "Gráfica distancia/tiempo";
+        QTest::addRow("Text1") << "Text1" << "Distancia total recorrida";
+        QTest::addRow("Text2") << "Text2" << "Velocidad en cada tramo";
+        QTest::addRow("Text3") << "Text3" << "Distancia al origen y  tiempo";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessibleName);
+        QCOMPARE(control<QWidget>(qPrintable(name))->accessibleName(), accessibleName);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
