@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the program need, and nothing
-# when they are all present already.
+# Installs the Debian packages the build, the tests and the program need, plus any
+# named on the command line, and does nothing when they are all present already.
 set -eu
 
 packages="
@@ -10,6 +10,7 @@ make
 qt6-base-dev
 qt6-qpa-plugins
 fonts-liberation2
+$*
 "
 
 missing=""
