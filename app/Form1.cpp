@@ -4,6 +4,7 @@
 #include "DrawingSurface.h"
 #include "ExampleGenerator.h"
 #include "ExampleSolver.h"
+#include "GraphDescription.h"
 #include "GraphRenderer.h"
 #include "PictureBox.h"
 #include "ResultTexts.h"
@@ -143,6 +144,8 @@ void Form1::Command1_Click()
     Picture1->surface().clearSurface();
     generateExample(m_example, *m_random);
     drawGraph(m_example, Picture1->surface(), m_decimalSeparator);
+    Picture1->setAccessibleDescription(
+        QString::fromStdString(describeGraph(m_example, m_decimalSeparator)));
 }
 
 void Form1::Command2_Click()

@@ -3,6 +3,7 @@
 #include "WrappingButton.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -496,13 +497,38 @@ private slots:
         QTest::addRow("Text1") << "Text1" << "Distancia total recorrida";
         QTest::addRow("Text2") << "Text2" << "Velocidad en cada tramo";
         QTest::addRow("Text3") << "Text3" << "Distancia al origen y  tiempo";
+        QTest::addRow("Command1") << "Command1" << "Nuevo Ejemplo";
+        QTest::addRow("Command2") << "Command2" << "Calcula";
+        QTest::addRow("Label1") << "Label1" << "Gráfica distancia/tiempo";
+        QTest::addRow("Label5") << "Label5" << "Distancia total recorrida";
     }
 
     void accessibleNames()
     {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
-        QCOMPARE(control<QWidget>(qPrintable(name))->accessibleName(), accessibleName);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(name)));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+
+    void graphIsDescribedForScreenReaders()
+    {
+        QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"));
+        QCOMPARE(graph->text(QAccessible::Description), "");
+        newExample(4, 6, 10, 9, 14);
+        QCOMPARE(graph->text(QAccessible::Description),
+                 "Tramo 1: de 0 s a 4 s, se aleja del origen hasta 6.00 m. "
+                 "Tramo 2: de 4 s a 10 s, se aleja de 6.00 m a 9.00 m. "
+                 "Tramo 3: de 10 s a 14 s, vuelve al origen.");
+        click("Command2");
+        QVERIFY(graph->text(QAccessible::Description).startsWith("Tramo 1: de 0 s a 4 s"));
+        newExample(3, 4, 6, 6, 8);
+        newExample(3, 4, 6, 6, 8);
+        QCOMPARE(graph->text(QAccessible::Description),
+                 "Tramo 1: de 0 s a 3 s, se aleja del origen hasta 4.00 m. "
+                 "Tramo 2: de 3 s a 6 s, en reposo a 4.00 m. "
+                 "Tramo 3: de 6 s a 8 s, vuelve al origen.");
     }
 };
 
