@@ -2,7 +2,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test clean
+RELEASE_DIR ?= build-release
+
+.PHONY: all deps build run test install package clean
 
 all: build
 
@@ -21,5 +23,15 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
+install: build
+	cmake --install $(BUILD_DIR)
+
+# A release .deb in $(RELEASE_DIR); dpkg-dev works out its library dependencies.
+package: deps
+	@./scripts/install-deps.sh dpkg-dev
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(RELEASE_DIR) --parallel $(JOBS)
+	cd $(RELEASE_DIR) && cpack
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR)

@@ -10,6 +10,8 @@ make
 qt6-base-dev
 qt6-qpa-plugins
 fonts-liberation2
+desktop-file-utils
+appstream
 $*
 "
 
