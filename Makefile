@@ -3,8 +3,9 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 RELEASE_DIR ?= build-release
+BENCH_DIR ?= build-bench
 
-.PHONY: all deps build run test install package clean
+.PHONY: all deps build run test install package bench clean
 
 all: build
 
@@ -33,5 +34,13 @@ package: deps
 	cmake --build $(RELEASE_DIR) --parallel $(JOBS)
 	cd $(RELEASE_DIR) && cpack
 
+# Release build; prints each figure as a ratio against its baseline.
+bench: deps
+	@./scripts/install-deps.sh libbenchmark-dev
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) --parallel $(JOBS)
+	export XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
+	./$(BENCH_DIR)/bench/bench_program && ./$(BENCH_DIR)/bench/bench_startup
+
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(BENCH_DIR)

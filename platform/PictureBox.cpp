@@ -25,6 +25,8 @@ qreal toPixel(float twips)
 
 } // namespace
 
+// Drawing operations share one painter, begun by the first of them and finished when
+// the box paints or is cleared: beginning a painter costs more than most lines do.
 class PictureBox::Surface final : public DrawingSurface {
 public:
     Surface(PictureBox& box, const QColor& background)
@@ -33,7 +35,11 @@ public:
     {
     }
 
-    const QImage& image() const { return m_image; }
+    const QImage& finishedImage()
+    {
+        finishPainting();
+        return m_image;
+    }
 
     // A new, blank image when the box's drawing area or device-pixel ratio has changed.
     void fitToBox()
@@ -42,6 +48,7 @@ public:
         const QSize size = m_box.contentsRect().size() * ratio;
         if (m_image.size() == size && m_image.devicePixelRatio() == ratio)
             return;
+        finishPainting();
         m_image = QImage(size, QImage::Format_RGB32);
         m_image.setDevicePixelRatio(ratio);
         erase();
@@ -55,28 +62,27 @@ public:
 
     void drawLine(float x1, float y1, float x2, float y2, std::optional<Rgb> colour) override
     {
-        QPainter painter(&m_image);
         // A pen one logical pixel wide through pixel centres covers whole pixels at any ratio.
-        painter.setPen(QPen(colour ? toQColor(*colour) : foreground(), 1));
         const QPointF centre(0.5, 0.5);
+        const QPointF from(toPixel(x1), toPixel(y1));
         m_current = {toPixel(x2), toPixel(y2)};
-        painter.drawLine(QPointF(toPixel(x1), toPixel(y1)) + centre, m_current + centre);
+        QPainter& painter = activePainter();
+        painter.setPen(QPen(colour ? toQColor(*colour) : foreground(), 1));
+        painter.drawLine(from + centre, m_current + centre);
         m_box.update();
     }
 
     void plotPoint(float x, float y, Rgb colour) override
     {
         m_current = {toPixel(x), toPixel(y)};
-        QPainter painter(&m_image);
-        painter.fillRect(QRectF(m_current, QSizeF(1, 1)), toQColor(colour));
+        activePainter().fillRect(QRectF(m_current, QSizeF(1, 1)), toQColor(colour));
         m_box.update();
     }
 
     void printAtCurrent(std::string_view text) override
     {
-        QPainter painter(&m_image);
+        QPainter& painter = activePainter();
         painter.setPen(foreground());
-        painter.setFont(m_box.font());
         painter.drawText(QRectF(m_current, QSizeF(m_image.size()) / m_image.devicePixelRatio()),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -86,9 +92,25 @@ public:
 private:
     void erase()
     {
+        finishPainting();
         m_image.fill(m_background);
         m_current = {};
         m_box.update();
+    }
+
+    QPainter& activePainter()
+    {
+        if (!m_painter.isActive()) {
+            m_painter.begin(&m_image);
+            m_painter.setFont(m_box.font());
+        }
+        return m_painter;
+    }
+
+    void finishPainting()
+    {
+        if (m_painter.isActive())
+            m_painter.end();
     }
 
     QColor foreground() const { return m_box.palette().color(QPalette::WindowText); }
@@ -96,6 +118,7 @@ private:
     PictureBox& m_box;
     QColor m_background;
     QImage m_image;
+    QPainter m_painter; // after the image, so it is finished before the image goes
     QPointF m_current;
 };
 
@@ -126,5 +149,5 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), m_surface->image());
+    painter.drawImage(contentsRect().topLeft(), m_surface->finishedImage());
 }

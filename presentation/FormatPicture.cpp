@@ -7,29 +7,20 @@
 
 namespace {
 
-// Every float and 16-bit integer is a double whose exact decimal expansion ends within
-// this many fraction digits (the smallest float is 2^-149).
-constexpr std::size_t exactFractionDigits = 149;
-constexpr std::size_t maxIntegerDigits = std::numeric_limits<float>::max_exponent10 + 1;
-
-void addOneAtLastDigit(std::string& digits)
+double powerOfTen(std::size_t exponent)
 {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        if (*digit != '9') {
-            ++*digit;
-            return;
-        }
-        *digit = '0';
-    }
-    digits.insert(digits.begin(), '1');
+    double power = 1;
+    while (exponent-- > 0)
+        power *= 10;
+    return power;
 }
 
 std::string formatExact(double value, std::string_view picture, std::string_view decimalSeparator)
 {
-    if (!std::isfinite(value)) {
-        char text[8];
-        return {text, std::to_chars(std::begin(text), std::end(text), value).ptr};
-    }
+    // Wide enough for every digit of any double written without exponent.
+    char digitBuffer[std::numeric_limits<double>::max_exponent10 + 2];
+    if (!std::isfinite(value))
+        return {digitBuffer, std::to_chars(std::begin(digitBuffer), std::end(digitBuffer), value).ptr};
 
     const auto point = picture.find('.');
     const auto integerSection = picture.substr(0, point);
@@ -37,19 +28,16 @@ std::string formatExact(double value, std::string_view picture, std::string_view
     const auto zeroPlaceholders =
         static_cast<std::size_t>(std::count(integerSection.begin(), integerSection.end(), '0'));
 
-    // The exact expansion of the magnitude, so that rounding looks at the number itself
-    // and not at an already rounded text: 0.625 is a true tie and becomes 0.63.
-    const std::size_t precision = exactFractionDigits + decimals + 1;
-    std::string expansion(maxIntegerDigits + 1 + precision, '\0');
-    const auto written =
-        std::to_chars(expansion.data(), expansion.data() + expansion.size(), std::fabs(value),
-                      std::chars_format::fixed, static_cast<int>(precision));
-    expansion.resize(static_cast<std::size_t>(written.ptr - expansion.data()));
-
-    const auto dot = expansion.find('.');
-    std::string digits = expansion.substr(0, dot) + expansion.substr(dot + 1, decimals);
-    if (expansion[dot + 1 + decimals] >= '5')
-        addOneAtLastDigit(digits);
+    // The magnitude in units of the last shown digit. The product is exact (a float's
+    // 24-bit significand times 5^n fits a double's 53 bits for n up to 12), so a halfway
+    // value is seen as one and std::round takes it away from zero: 0.625 becomes 0.63.
+    const double units = std::round(std::fabs(value) * powerOfTen(decimals));
+    std::string digits(digitBuffer,
+                       std::to_chars(std::begin(digitBuffer), std::end(digitBuffer), units,
+                                     std::chars_format::fixed, 0)
+                           .ptr);
+    if (digits.size() <= decimals)
+        digits.insert(0, decimals + 1 - digits.size(), '0');
 
     std::string integerPart = digits.substr(0, digits.size() - decimals);
     integerPart.erase(0, std::min(integerPart.find_first_not_of('0'), integerPart.size()));
@@ -57,7 +45,7 @@ std::string formatExact(double value, std::string_view picture, std::string_view
         integerPart.insert(0, zeroPlaceholders - integerPart.size(), '0');
 
     std::string text;
-    if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
+    if (value < 0 && units > 0)
         text = "-";
     text += integerPart;
     if (decimals > 0) {
