@@ -4,8 +4,10 @@ JOBS ?= $(shell nproc)
 
 RELEASE_DIR ?= build-release
 BENCH_DIR ?= build-bench
+SANITIZE_DIR ?= build-sanitize
+COVERAGE_DIR ?= build-coverage
 
-.PHONY: all deps build run test install package bench clean
+.PHONY: all deps build run test check coverage install package bench clean
 
 all: build
 
@@ -22,7 +24,28 @@ run: build
 	./$(BUILD_DIR)/app/distancia-tiempo
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --label-exclude check
+
+# Every test, the long soak and random-use checks included, under AddressSanitizer
+# and UndefinedBehaviorSanitizer; then the branch coverage of the plain C++ folders.
+check: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak-suppressions.txt:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1 \
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
+	$(MAKE) --no-print-directory coverage
+
+coverage: deps
+	@./scripts/install-deps.sh gcovr
+	cmake -S . -B $(COVERAGE_DIR) -DCMAKE_BUILD_TYPE=Debug -DCOVERAGE=ON
+	cmake --build $(COVERAGE_DIR) --parallel $(JOBS)
+	find $(COVERAGE_DIR) -name '*.gcda' -delete
+	ctest --test-dir $(COVERAGE_DIR) --output-on-failure --parallel $(JOBS) --label-exclude check
+	gcovr --root . --object-directory $(COVERAGE_DIR) --filter exercise/ --filter presentation/ \
+	    --exclude-throw-branches --exclude-unreachable-branches --print-summary \
+	    --fail-under-line 100 --fail-under-branch 100
 
 install: build
 	cmake --install $(BUILD_DIR)
@@ -43,4 +66,4 @@ bench: deps
 	./$(BENCH_DIR)/bench/bench_program && ./$(BENCH_DIR)/bench/bench_startup
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR)

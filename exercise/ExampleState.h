@@ -26,8 +26,6 @@ struct ExampleState {
     float vel3 = 0;
     std::int16_t unitTwips = 0;
     std::int16_t originX = 0;
-
-    friend bool operator==(const ExampleState&, const ExampleState&) = default;
 };
 
 // Every third example keeps the body at rest during stage 2.

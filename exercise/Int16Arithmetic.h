@@ -1,18 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <limits>
-#include <stdexcept>
 
 // Whole quantities are 16-bit, and an overflow is an error rather than a wrapped value.
 // Nothing catches the error: the generator's values stay far from either limit.
 namespace int16 {
 
+class Overflow final : public std::exception {
+public:
+    const char* what() const noexcept override { return "16-bit overflow"; }
+};
+
 inline std::int16_t checked(std::int32_t value)
 {
     if (value < std::numeric_limits<std::int16_t>::min()
         || value > std::numeric_limits<std::int16_t>::max())
-        throw std::overflow_error("16-bit overflow");
+        throw Overflow();
     return static_cast<std::int16_t>(value);
 }
 

@@ -62,13 +62,16 @@ public:
 
     void drawLine(float x1, float y1, float x2, float y2, std::optional<Rgb> colour) override
     {
-        // A pen one logical pixel wide through pixel centres covers whole pixels at any ratio.
-        const QPointF centre(0.5, 0.5);
+        // Unscaled, Qt fills the pixel right of and below each point of a one-pixel line;
+        // scaled, the pen is one logical pixel wide about the line, which must therefore
+        // run through pixel centres. Either way every pixel is covered whole.
+        const qreal shift = m_image.devicePixelRatio() == 1 ? 0 : 0.5;
+        const QPointF toPixelCentre(shift, shift);
         const QPointF from(toPixel(x1), toPixel(y1));
         m_current = {toPixel(x2), toPixel(y2)};
         QPainter& painter = activePainter();
         painter.setPen(QPen(colour ? toQColor(*colour) : foreground(), 1));
-        painter.drawLine(from + centre, m_current + centre);
+        painter.drawLine(from + toPixelCentre, m_current + toPixelCentre);
         m_box.update();
     }
 

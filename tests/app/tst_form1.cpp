@@ -1,3 +1,4 @@
+#include "ExampleStateFields.h"
 #include "Form1.h"
 #include "ScriptedRandomSource.h"
 #include "WrappingButton.h"

@@ -1,5 +1,6 @@
 #include "ExampleGenerator.h"
 #include "ExampleState.h"
+#include "ExampleStateFields.h"
 #include "Int16Arithmetic.h"
 #include "ScriptedRandomSource.h"
 
@@ -55,9 +56,7 @@ private slots:
     void createdZero()
     {
         const ExampleState example;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&example);
-        for (std::size_t i = 0; i < sizeof example; ++i)
-            QCOMPARE(bytes[i], 0u);
+        QVERIFY(std::apply([](auto... field) { return ((field == 0) && ...); }, fieldsOf(example)));
         QVERIFY(isRestExample(example)); // count 0 divides by 3; only counts >= 1 matter
     }
 
@@ -178,7 +177,7 @@ private slots:
     void overflowIsAnError()
     {
         QFETCH(std::function<std::int16_t()>, operation);
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, operation());
+        QVERIFY_THROWS_EXCEPTION(int16::Overflow, operation());
     }
 
     void limitsAreNotOverflow()
@@ -195,7 +194,12 @@ private slots:
         ExampleState example = loadedState();
         example.unitTwips = 1000;
         ScriptedRandomSource random({largestBelowOne});
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, generateExample(example, random));
+        try {
+            generateExample(example, random);
+            QFAIL("no overflow raised");
+        } catch (const int16::Overflow& error) {
+            QCOMPARE(error.what(), "16-bit overflow");
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ExampleSolver.h"
 #include "ExampleState.h"
+#include "ExampleStateFields.h"
 
 #include <QtTest>
 

@@ -92,6 +92,16 @@ private slots:
                  background);
     }
 
+    void diagonalsAndCornersAreWhole()
+    {
+        // Two stages at the same speed meet on one straight diagonal, corner included.
+        m_box->surface().drawLine(150, 1500, 900, 750, Rgb{255, 0, 0});
+        m_box->surface().drawLine(900, 750, 1500, 150, Rgb{255, 0, 0});
+        const QImage area = drawingArea();
+        for (int k = 0; k <= 90; ++k)
+            QCOMPARE(logicalPixel(area, 10 + k, 100 - k), QColor(255, 0, 0));
+    }
+
     void lineBeyondTheEdgeIsCutOff()
     {
         m_box->surface().drawLine(1, 2000, 6000, 2000, Rgb{0, 0, 255});

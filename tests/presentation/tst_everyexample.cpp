@@ -3,6 +3,7 @@
 #include "ExampleGenerator.h"
 #include "ExampleSolver.h"
 #include "ExampleState.h"
+#include "ExpectedAnswers.h"
 #include "GraphRenderer.h"
 #include "RecordingSurface.h"
 #include "RecordingTextBox.h"
@@ -10,22 +11,6 @@
 #include "ScriptedRandomSource.h"
 
 #include <QtTest>
-
-#include <cstdlib>
-
-namespace {
-
-// numerator / denominator to two decimals, a halfway value away from zero, in whole
-// numbers so it is independent of any float or formatting code.
-std::string twoDecimals(int numerator, int denominator)
-{
-    const int hundredths = (std::abs(numerator) * 200 + denominator) / (2 * denominator);
-    const std::string digits = std::to_string(hundredths / 100) + "."
-        + std::to_string(hundredths % 100 / 10) + std::to_string(hundredths % 10);
-    return (numerator < 0 && hundredths > 0 ? "-" : "") + digits;
-}
-
-} // namespace
 
 class TestEveryExample : public QObject {
     Q_OBJECT
@@ -81,15 +66,10 @@ private slots:
             std::vector<std::string> log;
             RecordingTextBox text1("Text1", log), text2("Text2", log), text3("Text3", log);
             buildResultTexts(example, text1, text2, text3);
-            QCOMPARE(text1.text, "recorrido total= " + std::to_string(2 * d2) + ".0 m");
-            QCOMPARE(text2.text, "veloc 1 = " + twoDecimals(d1, t1) + " m/s\r\n"
-                                 + "veloc 2 = " + twoDecimals(d2 - d1, t2 - t1) + "\r\n"
-                                 + "veloc 3 = " + twoDecimals(-d2, t3 - t2));
-            QCOMPARE(text3.text, "distan 1= " + std::to_string(d1) + ".00 m ; t= "
-                                 + std::to_string(t1) + " s\r\n"
-                                 + "distan 2= " + std::to_string(d2) + ".00 m ; t= "
-                                 + std::to_string(t2) + "\r\n"
-                                 + "distan 3= 0.00 m ; t= " + std::to_string(t3));
+            const ExpectedAnswers expected = expectedAnswers(t1, d1, t2, d2, t3);
+            QCOMPARE(text1.text, expected.text1);
+            QCOMPARE(text2.text, expected.text2);
+            QCOMPARE(text3.text, expected.text3);
             ++examples;
         }
         QCOMPARE(examples, 2 * 15 * 6 * 9 * 4 * 5);

@@ -1,0 +1,177 @@
+// Random use of the real window, as a restless student would: clicks, typing, pastes of
+// a megabyte, focus moves, resizes, minimising. After every "Calcula" the boxes hold
+// exactly the answers to the example whose graph is on the surface.
+#include "ExpectedAnswers.h"
+#include "Form1.h"
+#include "ScriptedRandomSource.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <set>
+
+namespace {
+
+constexpr int actionsPerSeed = 2000;
+constexpr int largePastesPerSeed = 2;
+
+struct Example {
+    int t1, d1, t2, d2, t3;
+};
+
+// The example the generator must make from these five numbers, worked out here in
+// whole numbers; the rest rule replaces d2 on every third example.
+Example exampleFrom(const std::vector<float>& u, bool rest)
+{
+    const auto draw = [&](std::size_t i, int k) { return int(std::floor(double(u[i]) * k)); };
+    Example example{};
+    example.t1 = draw(0, 15) + 3;
+    example.d1 = draw(1, 6) + 4;
+    example.t2 = draw(2, 9) + example.t1 + 3;
+    example.d2 = rest ? example.d1 : draw(3, 4) + example.d1 + 2;
+    example.t3 = draw(4, 5) + example.t2 + 2;
+    return example;
+}
+
+QString megabyteOfLines()
+{
+    QString text;
+    const QString line = QStringLiteral("velocidad = distancia / tiempo, ñandú, 速度 0123456789\n");
+    while (text.size() < 1024 * 1024)
+        text += line;
+    return text;
+}
+
+} // namespace
+
+class CheckRandomUse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomUse_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        for (const unsigned seed : {1u, 20261213u, 4242u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void randomUse()
+    {
+        QFETCH(unsigned, seed);
+        QLocale::setDefault(QLocale::c());
+        std::mt19937 rng(seed);
+        const auto below = [&](int n) { return int(rng() % unsigned(n)); };
+
+        auto source = std::make_unique<ScriptedRandomSource>(std::vector<float>(5, 0.0f));
+        ScriptedRandomSource* random = source.get();
+        Form1 form(std::move(source));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        auto* command1 = form.findChild<QPushButton*>("Command1");
+        auto* command2 = form.findChild<QPushButton*>("Command2");
+        auto* picture = form.findChild<QWidget*>("Picture1");
+        const QList<QPlainTextEdit*> boxes{form.findChild<QPlainTextEdit*>("Text1"),
+                                           form.findChild<QPlainTextEdit*>("Text2"),
+                                           form.findChild<QPlainTextEdit*>("Text3")};
+        const auto texts = [&] {
+            return QStringList{boxes[0]->toPlainText(), boxes[1]->toPlainText(), boxes[2]->toPlainText()};
+        };
+        const QString megabyte = megabyteOfLines();
+        std::set<int> largePastes;
+        while (int(largePastes.size()) < largePastesPerSeed)
+            largePastes.insert(below(actionsPerSeed));
+
+        std::optional<Example> shown;
+        int examples = 0;
+        const auto pressNuevoEjemplo = [&](bool byKeyboard) {
+            random->numbers.clear();
+            for (int i = 0; i < 5; ++i)
+                random->numbers.push_back(float(rng() >> 8) * 0x1p-24f);
+            if (byKeyboard) {
+                command1->setFocus();
+                QTest::keyClick(command1, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(command1, Qt::LeftButton);
+            }
+            ++examples;
+            shown = exampleFrom(random->numbers, examples % 3 == 0);
+            QCOMPARE(texts(), QStringList({" ", " ", " "}));
+
+            // The surface shows this example: its first two corners are red.
+            const QImage area = picture->grab(picture->contentsRect()).toImage();
+            const QPoint end1((250 + shown->t1 * 120) / 15, (2000 - shown->d1 * 120) / 15);
+            const QPoint end2((250 + shown->t2 * 120) / 15, (2000 - shown->d2 * 120) / 15);
+            QCOMPARE(area.pixelColor(end1), QColor(255, 0, 0));
+            QCOMPARE(area.pixelColor(end2), QColor(255, 0, 0));
+        };
+        const auto pressCalcula = [&] {
+            const QStringList before = texts();
+            QTest::mouseClick(command2, Qt::LeftButton);
+            if (!shown) {
+                QCOMPARE(texts(), before);
+                return;
+            }
+            const ExpectedAnswers expected =
+                expectedAnswers(shown->t1, shown->d1, shown->t2, shown->d2, shown->t3, "\n");
+            QCOMPARE(texts(), QStringList({QString::fromStdString(expected.text1),
+                                           QString::fromStdString(expected.text2),
+                                           QString::fromStdString(expected.text3)}));
+        };
+        const auto paste = [&](QPlainTextEdit* box, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY(box->toPlainText().contains(text));
+        };
+
+        for (int action = 0; action < actionsPerSeed; ++action) {
+            if (largePastes.count(action)) {
+                paste(boxes[below(3)], megabyte);
+                continue;
+            }
+            switch (below(10)) {
+            case 0:
+            case 1:
+                pressNuevoEjemplo(below(4) == 0);
+                break;
+            case 2:
+            case 3:
+                pressCalcula();
+                break;
+            case 4:
+                QTest::keyClicks(boxes[below(3)], "1.5 m/s; 12 s");
+                break;
+            case 5:
+                paste(boxes[below(3)], QStringList{"veloc 1 = 9", "veloc 2 = 0", "\tfin"}.join('\n'));
+                break;
+            case 6:
+                if (QWidget* focus = QApplication::focusWidget())
+                    QTest::keyClick(focus, below(2) ? Qt::Key_Tab : Qt::Key_Backtab);
+                break;
+            case 7:
+                form.resize(100 + below(900), 80 + below(700));
+                break;
+            case 8:
+                form.showMinimized();
+                form.showNormal();
+                break;
+            case 9:
+                if (QWidget* focus = QApplication::focusWidget())
+                    QTest::keyClick(focus, below(2) ? Qt::Key_Return : Qt::Key_Escape);
+                break;
+            }
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(examples > 0);
+    }
+};
+
+QTEST_MAIN(CheckRandomUse)
+#include "check_randomuse.moc"
