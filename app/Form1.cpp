@@ -38,7 +38,7 @@ void place(QWidget* control, const char* name, TwipsRect area)
 {
     control->setObjectName(QLatin1String(name));
     control->setGeometry(twipsToPixels(area.left), twipsToPixels(area.top),
-                         twipsToPixels(area.width), twipsToPixels(area.height));
+        twipsToPixels(area.width), twipsToPixels(area.height));
 }
 
 QLabel* addLabel(QWidget* form, const char* name, const QString& text, TwipsRect area)
@@ -98,12 +98,14 @@ void Form1::createControls()
 
     Text1 = addAnswerBox(this, "Text1", {6120, 3240, 2535, 495});
 
-    auto* label1 = addLabel(this, "Label1", QStringLiteral("Gráfica distancia/tiempo"), {2400, 120, 2295, 255});
+    auto* label1 = addLabel(
+        this, "Label1", QStringLiteral("Gráfica distancia/tiempo"), {2400, 120, 2295, 255});
     QPalette titlePalette = label1->palette();
     titlePalette.setColor(QPalette::WindowText, titleColour);
     label1->setPalette(titlePalette);
 
-    auto* label2 = addLabel(this, "Label2", QStringLiteral("Velocidad en cada tramo"), {6360, 600, 1095, 375});
+    auto* label2 = addLabel(
+        this, "Label2", QStringLiteral("Velocidad en cada tramo"), {6360, 600, 1095, 375});
 
     Command2 = new WrappingButton(QStringLiteral("Calcula"), this);
     place(Command2, "Command2", {120, 2160, 735, 615});
@@ -112,15 +114,21 @@ void Form1::createControls()
     Text2 = addAnswerBox(this, "Text2", {6120, 1080, 1695, 735});
     Text3 = addAnswerBox(this, "Text3", {6120, 2160, 2655, 735});
 
-    addLabel(this, "Label3", QStringLiteral("Cinemática: movimiento rectilíneo uniforme"), {0, 4920, 3255, 255});
-    auto* label4 = addLabel(this, "Label4", QStringLiteral("Distancia al origen y  tiempo"), {6120, 1920, 2055, 255});
-    auto* label5 = addLabel(this, "Label5", QStringLiteral("Distancia total recorrida"), {6360, 3000, 2055, 255});
-    addLabel(this, "Label6", QStringLiteral("La gráfica corresponde a un M.R.U realizado en varias etapas"), {1080, 360, 4575, 375});
+    addLabel(this, "Label3", QStringLiteral("Cinemática: movimiento rectilíneo uniforme"),
+        {0, 4920, 3255, 255});
+    auto* label4 = addLabel(
+        this, "Label4", QStringLiteral("Distancia al origen y  tiempo"), {6120, 1920, 2055, 255});
+    auto* label5 = addLabel(
+        this, "Label5", QStringLiteral("Distancia total recorrida"), {6360, 3000, 2055, 255});
+    addLabel(this, "Label6",
+        QStringLiteral("La gráfica corresponde a un M.R.U realizado en varias etapas"),
+        {1080, 360, 4575, 375});
     addLabel(this, "Label7",
-             QStringLiteral("Pulsa en\"Nuevo Ejemplo\" para obtener una gráfica. A partir de ella  calcula "
-                            "los datos que correponden a  las ventanas de la derecha. Pulsando \"Calcula\" "
-                            "tendrás los resultados correctos y podrás ver si coinciden con los obtenidos por ti."),
-             {360, 3960, 5895, 615});
+        QStringLiteral(
+            "Pulsa en\"Nuevo Ejemplo\" para obtener una gráfica. A partir de ella  calcula "
+            "los datos que correponden a  las ventanas de la derecha. Pulsando \"Calcula\" "
+            "tendrás los resultados correctos y podrás ver si coinciden con los obtenidos por ti."),
+        {360, 3960, 5895, 615});
 
     nameAfterHeading(Text1, label5);
     nameAfterHeading(Text2, label2);
@@ -152,6 +160,6 @@ void Form1::Command2_Click()
 {
     if (!solveExample(m_example))
         return;
-    buildResultTexts(m_example, Text1->textBox(), Text2->textBox(), Text3->textBox(),
-                     m_decimalSeparator);
+    buildResultTexts(
+        m_example, Text1->textBox(), Text2->textBox(), Text3->textBox(), m_decimalSeparator);
 }

@@ -20,7 +20,7 @@ class Form1 : public QWidget {
 
 public:
     explicit Form1(std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(),
-                   QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
     ~Form1() override;
 
     const ExampleState& example() const { return m_example; }

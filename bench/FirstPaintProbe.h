@@ -13,10 +13,7 @@
 // nanoseconds and the process's peak resident memory in kB, then ends the program.
 class FirstPaintProbe : public QObject {
 public:
-    explicit FirstPaintProbe(QObject* window)
-    {
-        window->installEventFilter(this);
-    }
+    explicit FirstPaintProbe(QObject* window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -34,8 +31,8 @@ private:
     {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec,
-                    peakResidentKb());
+        std::printf("%lld %ld\n",
+            static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec, peakResidentKb());
         std::fflush(stdout);
         QCoreApplication::quit();
     }

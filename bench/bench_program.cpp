@@ -68,7 +68,8 @@ void drawGraphWithQPainter(benchmark::State& state)
     const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);
     const QRectF page(0, 0, 301, 189);
     const auto print = [&](QPainter& painter, qreal x, qreal y, const QString& text) {
-        painter.drawText(page.translated(x, y), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        painter.drawText(
+            page.translated(x, y), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
     };
     for (auto _ : state) {
         image.fill(QColor(255, 255, 192));
@@ -161,10 +162,12 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     reporter.printRatio("drawGraph on the picture box / plain QPainter",
-                        reporter.time("drawGraph_PictureBox"), reporter.time("drawGraph_QPainter"), "<= 1.2x");
+        reporter.time("drawGraph_PictureBox"), reporter.time("drawGraph_QPainter"), "<= 1.2x");
     reporter.printRatio("\"Nuevo Ejemplo\" click / generator + solver + texts",
-                        reporter.time("click_NuevoEjemplo"), reporter.time("logic_generate_solve_texts"), "none, reported");
+        reporter.time("click_NuevoEjemplo"), reporter.time("logic_generate_solve_texts"),
+        "none, reported");
     reporter.printRatio("\"Calcula\" click / generator + solver + texts",
-                        reporter.time("click_Calcula"), reporter.time("logic_generate_solve_texts"), "none, reported");
+        reporter.time("click_Calcula"), reporter.time("logic_generate_solve_texts"),
+        "none, reported");
     return 0;
 }

@@ -87,9 +87,9 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     reporter.printRatio("start-up to first painted frame / bare window",
-                        reporter.time("startup_program"), reporter.time("startup_baseline"), "<= 1.05x");
+        reporter.time("startup_program"), reporter.time("startup_baseline"), "<= 1.05x");
     reporter.printRatio("peak resident memory after first paint / bare window",
-                        reporter.counter("startup_program", "peak_rss_kB"),
-                        reporter.counter("startup_baseline", "peak_rss_kB"), "<= 1.10x");
+        reporter.counter("startup_program", "peak_rss_kB"),
+        reporter.counter("startup_baseline", "peak_rss_kB"), "<= 1.10x");
     return 0;
 }

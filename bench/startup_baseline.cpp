@@ -30,15 +30,20 @@ int main(int argc, char* argv[])
     (new QPushButton(QStringLiteral("Calcula"), &window))->setGeometry(8, 144, 49, 41);
     (new QPlainTextEdit(&window))->setGeometry(408, 72, 113, 49);
     (new QPlainTextEdit(&window))->setGeometry(408, 144, 177, 49);
-    (new QLabel(QStringLiteral("Cinemática: movimiento rectilíneo uniforme"), &window))->setGeometry(0, 328, 217, 17);
-    (new QLabel(QStringLiteral("Distancia al origen y  tiempo"), &window))->setGeometry(408, 128, 137, 17);
-    (new QLabel(QStringLiteral("Distancia total recorrida"), &window))->setGeometry(424, 200, 137, 17);
-    (new QLabel(QStringLiteral("La gráfica corresponde a un M.R.U realizado en varias etapas"), &window))
+    (new QLabel(QStringLiteral("Cinemática: movimiento rectilíneo uniforme"), &window))
+        ->setGeometry(0, 328, 217, 17);
+    (new QLabel(QStringLiteral("Distancia al origen y  tiempo"), &window))
+        ->setGeometry(408, 128, 137, 17);
+    (new QLabel(QStringLiteral("Distancia total recorrida"), &window))
+        ->setGeometry(424, 200, 137, 17);
+    (new QLabel(
+         QStringLiteral("La gráfica corresponde a un M.R.U realizado en varias etapas"), &window))
         ->setGeometry(72, 24, 305, 25);
     auto* instructions = new QLabel(
-        QStringLiteral("Pulsa en\"Nuevo Ejemplo\" para obtener una gráfica. A partir de ella  calcula "
-                       "los datos que correponden a  las ventanas de la derecha. Pulsando \"Calcula\" "
-                       "tendrás los resultados correctos y podrás ver si coinciden con los obtenidos por ti."),
+        QStringLiteral(
+            "Pulsa en\"Nuevo Ejemplo\" para obtener una gráfica. A partir de ella  calcula "
+            "los datos que correponden a  las ventanas de la derecha. Pulsando \"Calcula\" "
+            "tendrás los resultados correctos y podrás ver si coinciden con los obtenidos por ti."),
         &window);
     instructions->setGeometry(24, 264, 393, 41);
     instructions->setWordWrap(true);

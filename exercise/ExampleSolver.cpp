@@ -20,8 +20,8 @@ bool solveExample(ExampleState& example)
         return false;
 
     example.vel1 = velocity(example.d1, example.t1);
-    example.vel2 = velocity(int16::subtract(example.d2, example.d1),
-                            int16::subtract(example.t2, example.t1));
+    example.vel2 = velocity(
+        int16::subtract(example.d2, example.d1), int16::subtract(example.t2, example.t1));
     example.vel3 = velocity(int16::negate(example.d2), int16::subtract(example.t3, example.t2));
     example.totalDistance = static_cast<float>(int16::multiply(2, example.d2));
     return true;

@@ -21,9 +21,21 @@ inline std::int16_t checked(std::int32_t value)
     return static_cast<std::int16_t>(value);
 }
 
-inline std::int16_t add(std::int16_t a, std::int16_t b) { return checked(a + b); }
-inline std::int16_t subtract(std::int16_t a, std::int16_t b) { return checked(a - b); }
-inline std::int16_t multiply(std::int16_t a, std::int16_t b) { return checked(a * b); }
-inline std::int16_t negate(std::int16_t a) { return checked(-a); }
+inline std::int16_t add(std::int16_t a, std::int16_t b)
+{
+    return checked(a + b);
+}
+inline std::int16_t subtract(std::int16_t a, std::int16_t b)
+{
+    return checked(a - b);
+}
+inline std::int16_t multiply(std::int16_t a, std::int16_t b)
+{
+    return checked(a * b);
+}
+inline std::int16_t negate(std::int16_t a)
+{
+    return checked(-a);
+}
 
 } // namespace int16

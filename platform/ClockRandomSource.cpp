@@ -6,8 +6,8 @@ void ClockRandomSource::reseedFromClock()
 {
     const auto ticks = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
-                       ++m_reseeds};
+    std::seed_seq seed{
+        static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32), ++m_reseeds};
     m_engine.seed(seed);
 }
 

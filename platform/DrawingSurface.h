@@ -16,8 +16,9 @@ public:
     virtual void clearSurface() = 0;
     // A solid line in the colour, or in the foreground colour when none is given;
     // the current point moves to (x2, y2).
-    virtual void drawLine(float x1, float y1, float x2, float y2,
-                          std::optional<Rgb> colour = std::nullopt) = 0;
+    virtual void drawLine(
+        float x1, float y1, float x2, float y2, std::optional<Rgb> colour = std::nullopt)
+        = 0;
     // Sets the single point to the colour; the current point moves there.
     virtual void plotPoint(float x, float y, Rgb colour) = 0;
     // Draws UTF-8 text in the foreground colour with its top-left corner at the current point.

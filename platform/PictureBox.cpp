@@ -87,8 +87,8 @@ public:
         QPainter& painter = activePainter();
         painter.setPen(foreground());
         painter.drawText(QRectF(m_current, QSizeF(m_image.size()) / m_image.devicePixelRatio()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         m_box.update();
     }
 

@@ -6,9 +6,8 @@
 std::string describeGraph(const ExampleState& example, std::string_view decimalSeparator)
 {
     // The same pictures as the tick values, so the description reads like the graph.
-    const auto seconds = [&](std::int16_t time) {
-        return formatPicture(time, "#", decimalSeparator) + " s";
-    };
+    const auto seconds
+        = [&](std::int16_t time) { return formatPicture(time, "#", decimalSeparator) + " s"; };
     const auto metres = [&](std::int16_t distance) {
         return formatPicture(distance, "#.00", decimalSeparator) + " m";
     };

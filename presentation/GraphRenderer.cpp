@@ -45,8 +45,8 @@ void drawLine(DrawingSurface& surface, Point from, Point to, Rgb colour)
 
 } // namespace
 
-void drawGraph(const ExampleState& example, DrawingSurface& surface,
-               std::string_view decimalSeparator)
+void drawGraph(
+    const ExampleState& example, DrawingSurface& surface, std::string_view decimalSeparator)
 {
     const std::int16_t originX = example.originX;
     const auto timeX = [&](std::int16_t offset) { return int16::add(originX, offset); };
@@ -66,12 +66,12 @@ void drawGraph(const ExampleState& example, DrawingSurface& surface,
     // Each value hangs from the far end of its tick, where the line left the current point.
     const auto timeTick = [&](std::int16_t x, std::int16_t seconds) {
         drawLine(surface, {x, int16::subtract(timeAxisY, tickHalfLength)},
-                 {x, int16::add(timeAxisY, tickHalfLength)});
+            {x, int16::add(timeAxisY, tickHalfLength)});
         surface.printAtCurrent(formatPicture(seconds, timePicture, decimalSeparator));
     };
     const auto distanceTick = [&](std::int16_t y) {
         drawLine(surface, {int16::subtract(originX, tickHalfLength), y},
-                 {int16::add(originX, tickHalfLength), y});
+            {int16::add(originX, tickHalfLength), y});
     };
     timeTick(end1.x, example.t1);
     timeTick(end2.x, example.t2);
@@ -84,7 +84,7 @@ void drawGraph(const ExampleState& example, DrawingSurface& surface,
 
     surface.plotPoint(timeCaptionX, timeCaptionY, timeCaptionAnchorColour);
     surface.printAtCurrent("t (s)");
-    surface.plotPoint(int16::add(originX, distanceCaptionOffsetX), distanceCaptionY,
-                      distanceCaptionAnchorColour);
+    surface.plotPoint(
+        int16::add(originX, distanceCaptionOffsetX), distanceCaptionY, distanceCaptionAnchorColour);
     surface.printAtCurrent(" d  (m)");
 }

@@ -9,4 +9,4 @@ class TextBox;
 // this order: the total distance, the three velocities, the three distances and times.
 // Only the first line of each box carries its unit.
 void buildResultTexts(const ExampleState& example, TextBox& text1, TextBox& text2, TextBox& text3,
-                      std::string_view decimalSeparator = ".");
+    std::string_view decimalSeparator = ".");

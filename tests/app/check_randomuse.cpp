@@ -77,10 +77,10 @@ private slots:
         auto* command2 = form.findChild<QPushButton*>("Command2");
         auto* picture = form.findChild<QWidget*>("Picture1");
         const QList<QPlainTextEdit*> boxes{form.findChild<QPlainTextEdit*>("Text1"),
-                                           form.findChild<QPlainTextEdit*>("Text2"),
-                                           form.findChild<QPlainTextEdit*>("Text3")};
+            form.findChild<QPlainTextEdit*>("Text2"), form.findChild<QPlainTextEdit*>("Text3")};
         const auto texts = [&] {
-            return QStringList{boxes[0]->toPlainText(), boxes[1]->toPlainText(), boxes[2]->toPlainText()};
+            return QStringList{
+                boxes[0]->toPlainText(), boxes[1]->toPlainText(), boxes[2]->toPlainText()};
         };
         const QString megabyte = megabyteOfLines();
         std::set<int> largePastes;
@@ -117,11 +117,12 @@ private slots:
                 QCOMPARE(texts(), before);
                 return;
             }
-            const ExpectedAnswers expected =
-                expectedAnswers(shown->t1, shown->d1, shown->t2, shown->d2, shown->t3, "\n");
-            QCOMPARE(texts(), QStringList({QString::fromStdString(expected.text1),
-                                           QString::fromStdString(expected.text2),
-                                           QString::fromStdString(expected.text3)}));
+            const ExpectedAnswers expected
+                = expectedAnswers(shown->t1, shown->d1, shown->t2, shown->d2, shown->t3, "\n");
+            QCOMPARE(texts(),
+                QStringList(
+                    {QString::fromStdString(expected.text1), QString::fromStdString(expected.text2),
+                        QString::fromStdString(expected.text3)}));
         };
         const auto paste = [&](QPlainTextEdit* box, const QString& text) {
             QGuiApplication::clipboard()->setText(text);
@@ -148,7 +149,8 @@ private slots:
                 QTest::keyClicks(boxes[below(3)], "1.5 m/s; 12 s");
                 break;
             case 5:
-                paste(boxes[below(3)], QStringList{"veloc 1 = 9", "veloc 2 = 0", "\tfin"}.join('\n'));
+                paste(
+                    boxes[below(3)], QStringList{"veloc 1 = 9", "veloc 2 = 0", "\tfin"}.join('\n'));
                 break;
             case 6:
                 if (QWidget* focus = QApplication::focusWidget())

@@ -55,8 +55,7 @@ private:
     std::unique_ptr<Form1> m_form;
     ScriptedRandomSource* m_random = nullptr;
 
-    template <typename T>
-    T* control(const char* name) const
+    template <typename T> T* control(const char* name) const
     {
         auto* found = m_form->findChild<T*>(QLatin1String(name));
         if (!found)
@@ -66,7 +65,10 @@ private:
 
     QPlainTextEdit* box(const char* name) const { return control<QPlainTextEdit>(name); }
 
-    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
 
     void newExample(int t1, int d1, int t2, int d2, int t3)
     {
@@ -78,14 +80,16 @@ private:
     QImage drawingArea() const
     {
         QWidget* picture = control<QWidget>("Picture1");
-        return picture->grab(picture->rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth))
+        return picture
+            ->grab(picture->rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth))
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
 
     QStringList boxTexts() const
     {
-        return {box("Text1")->toPlainText(), box("Text2")->toPlainText(), box("Text3")->toPlainText()};
+        return {
+            box("Text1")->toPlainText(), box("Text2")->toPlainText(), box("Text3")->toPlainText()};
     }
 
     void createForm()
@@ -151,12 +155,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addRow("Label1") << "Label1" << "Gráfica distancia/tiempo";
-        QTest::addRow("Label2") << "Label2" << "Velocidad en cada tramo";
-        QTest::addRow("Label4") << "Label4" << "Distancia al origen y  tiempo";
-        QTest::addRow("Label5") << "Label5" << "Distancia total recorrida";
-        QTest::addRow("Label6") << "Label6" << "La gráfica corresponde a un M.R.U realizado en varias etapas";
-        QTest::addRow("Label7") << "Label7"
+        QTest::addRow("Label1") << "Label1"
+                                << "Gráfica distancia/tiempo";
+        QTest::addRow("Label2") << "Label2"
+                                << "Velocidad en cada tramo";
+        QTest::addRow("Label4") << "Label4"
+                                << "Distancia al origen y  tiempo";
+        QTest::addRow("Label5") << "Label5"
+                                << "Distancia total recorrida";
+        QTest::addRow("Label6") << "Label6"
+                                << "La gráfica corresponde a un M.R.U realizado en varias etapas";
+        QTest::addRow("Label7")
+            << "Label7"
             << "Pulsa en\"Nuevo Ejemplo\" para obtener una gráfica. A partir de ella  calcula los "
                "datos que correponden a  las ventanas de la derecha. Pulsando \"Calcula\" tendrás "
                "los resultados correctos y podrás ver si coinciden con los obtenidos por ti.";
@@ -195,7 +205,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
         QCOMPARE(QApplication::focusWidget()->objectName(), "Picture1");
 
-        const QStringList order{"Command1", "Text1", "Command2", "Text2", "Text3", "Picture1", "Command1"};
+        const QStringList order{
+            "Command1", "Text1", "Command2", "Text2", "Text3", "Picture1", "Command1"};
         for (const QString& next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
@@ -245,10 +256,7 @@ private slots:
         QCOMPARE(box("Text1")->toPlainText(), "recorrido total= 18.0 m");
     }
 
-    void fontIsInstalled()
-    {
-        QCOMPARE(QFontInfo(m_form->font()).family(), "Liberation Sans");
-    }
+    void fontIsInstalled() { QCOMPARE(QFontInfo(m_form->font()).family(), "Liberation Sans"); }
 
     void labelsFit_data()
     {
@@ -269,7 +277,8 @@ private slots:
         QFETCH(int, lines);
         const QLabel* label = control<QLabel>(qPrintable(name));
         const QRect room = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+        const QRect needed
+            = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
         QVERIFY2(needed.width() <= room.width(), qPrintable(QString::number(needed.width())));
         QVERIFY2(needed.height() <= room.height(), qPrintable(QString::number(needed.height())));
         QCOMPARE(needed.height() / label->fontMetrics().height(), lines);
@@ -291,7 +300,8 @@ private slots:
         const QFontMetrics metrics = button->fontMetrics();
         for (const QString& word : button->text().split(' '))
             QVERIFY(metrics.horizontalAdvance(word) <= room.width());
-        const QRect needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        const QRect needed
+            = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
         QVERIFY(room.contains(needed));
     }
 
@@ -341,8 +351,8 @@ private slots:
         QTest::keyClicks(box("Text3"), "lo que escribe el alumno");
         click("Command2");
         const QStringList expected{"recorrido total= 18.0 m",
-                                   "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25",
-                                   "distan 1= 6.00 m ; t= 4 s\ndistan 2= 9.00 m ; t= 10\ndistan 3= 0.00 m ; t= 14"};
+            "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25",
+            "distan 1= 6.00 m ; t= 4 s\ndistan 2= 9.00 m ; t= 10\ndistan 3= 0.00 m ; t= 14"};
         QCOMPARE(boxTexts(), expected);
         click("Command2");
         QCOMPARE(boxTexts(), expected);
@@ -377,8 +387,10 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("total");
-        QTest::addRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << "recorrido total= 18,0 m";
-        QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "recorrido total= 18.0 m";
+        QTest::addRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain)
+                                 << "recorrido total= 18,0 m";
+        QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << "recorrido total= 18.0 m";
     }
 
     void regionalDecimalSeparator()
@@ -402,7 +414,8 @@ private slots:
     void graphPixels()
     {
         QFETCH(QList<int>, example);
-        const int t1 = example[0], d1 = example[1], t2 = example[2], d2 = example[3], t3 = example[4];
+        const int t1 = example[0], d1 = example[1], t2 = example[2], d2 = example[3],
+                  t3 = example[4];
         newExample(t1, d1, t2, d2, t3);
         const QImage area = drawingArea();
 
@@ -494,42 +507,52 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("accessibleName");
-        QTest::addRow("Picture1") << "Picture1" << "Gráfica distancia/tiempo";
-        QTest::addRow("Text1") << "Text1" << "Distancia total recorrida";
-        QTest::addRow("Text2") << "Text2" << "Velocidad en cada tramo";
-        QTest::addRow("Text3") << "Text3" << "Distancia al origen y  tiempo";
-        QTest::addRow("Command1") << "Command1" << "Nuevo Ejemplo";
-        QTest::addRow("Command2") << "Command2" << "Calcula";
-        QTest::addRow("Label1") << "Label1" << "Gráfica distancia/tiempo";
-        QTest::addRow("Label5") << "Label5" << "Distancia total recorrida";
+        QTest::addRow("Picture1") << "Picture1"
+                                  << "Gráfica distancia/tiempo";
+        QTest::addRow("Text1") << "Text1"
+                               << "Distancia total recorrida";
+        QTest::addRow("Text2") << "Text2"
+                               << "Velocidad en cada tramo";
+        QTest::addRow("Text3") << "Text3"
+                               << "Distancia al origen y  tiempo";
+        QTest::addRow("Command1") << "Command1"
+                                  << "Nuevo Ejemplo";
+        QTest::addRow("Command2") << "Command2"
+                                  << "Calcula";
+        QTest::addRow("Label1") << "Label1"
+                                << "Gráfica distancia/tiempo";
+        QTest::addRow("Label5") << "Label5"
+                                << "Distancia total recorrida";
     }
 
     void accessibleNames()
     {
         QFETCH(QString, name);
         QFETCH(QString, accessibleName);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(name)));
+        QAccessibleInterface* accessible
+            = QAccessible::queryAccessibleInterface(control<QWidget>(qPrintable(name)));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
     }
 
     void graphIsDescribedForScreenReaders()
     {
-        QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"));
+        QAccessibleInterface* graph
+            = QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"));
         QCOMPARE(graph->text(QAccessible::Description), "");
         newExample(4, 6, 10, 9, 14);
         QCOMPARE(graph->text(QAccessible::Description),
-                 "Tramo 1: de 0 s a 4 s, se aleja del origen hasta 6.00 m. "
-                 "Tramo 2: de 4 s a 10 s, se aleja de 6.00 m a 9.00 m. "
-                 "Tramo 3: de 10 s a 14 s, vuelve al origen.");
+            "Tramo 1: de 0 s a 4 s, se aleja del origen hasta 6.00 m. "
+            "Tramo 2: de 4 s a 10 s, se aleja de 6.00 m a 9.00 m. "
+            "Tramo 3: de 10 s a 14 s, vuelve al origen.");
         click("Command2");
         QVERIFY(graph->text(QAccessible::Description).startsWith("Tramo 1: de 0 s a 4 s"));
         newExample(3, 4, 6, 6, 8);
         newExample(3, 4, 6, 6, 8);
         QCOMPARE(graph->text(QAccessible::Description),
-                 "Tramo 1: de 0 s a 3 s, se aleja del origen hasta 4.00 m. "
-                 "Tramo 2: de 3 s a 6 s, en reposo a 4.00 m. "
-                 "Tramo 3: de 6 s a 8 s, vuelve al origen.");
+            "Tramo 1: de 0 s a 3 s, se aleja del origen hasta 4.00 m. "
+            "Tramo 2: de 3 s a 6 s, en reposo a 4.00 m. "
+            "Tramo 3: de 6 s a 8 s, vuelve al origen.");
     }
 };
 

@@ -17,22 +17,22 @@ static_assert(std::is_same_v<decltype(ExampleState::exampleCount), float>);
 static_assert(std::is_same_v<decltype(ExampleState::vel3), float>);
 static_assert(std::is_same_v<decltype(ExampleState::originX), std::int16_t>);
 static_assert(offsetof(ExampleState, t1) < offsetof(ExampleState, d1)
-              && offsetof(ExampleState, d1) < offsetof(ExampleState, t2)
-              && offsetof(ExampleState, t2) < offsetof(ExampleState, d2)
-              && offsetof(ExampleState, d2) < offsetof(ExampleState, d1Tw)
-              && offsetof(ExampleState, d1Tw) < offsetof(ExampleState, d2Tw)
-              && offsetof(ExampleState, d2Tw) < offsetof(ExampleState, t3)
-              && offsetof(ExampleState, t3) < offsetof(ExampleState, d3)
-              && offsetof(ExampleState, d3) < offsetof(ExampleState, t1Tw)
-              && offsetof(ExampleState, t1Tw) < offsetof(ExampleState, t2Tw)
-              && offsetof(ExampleState, t2Tw) < offsetof(ExampleState, t3Tw)
-              && offsetof(ExampleState, t3Tw) < offsetof(ExampleState, exampleCount)
-              && offsetof(ExampleState, exampleCount) < offsetof(ExampleState, totalDistance)
-              && offsetof(ExampleState, totalDistance) < offsetof(ExampleState, vel1)
-              && offsetof(ExampleState, vel1) < offsetof(ExampleState, vel2)
-              && offsetof(ExampleState, vel2) < offsetof(ExampleState, vel3)
-              && offsetof(ExampleState, vel3) < offsetof(ExampleState, unitTwips)
-              && offsetof(ExampleState, unitTwips) < offsetof(ExampleState, originX));
+    && offsetof(ExampleState, d1) < offsetof(ExampleState, t2)
+    && offsetof(ExampleState, t2) < offsetof(ExampleState, d2)
+    && offsetof(ExampleState, d2) < offsetof(ExampleState, d1Tw)
+    && offsetof(ExampleState, d1Tw) < offsetof(ExampleState, d2Tw)
+    && offsetof(ExampleState, d2Tw) < offsetof(ExampleState, t3)
+    && offsetof(ExampleState, t3) < offsetof(ExampleState, d3)
+    && offsetof(ExampleState, d3) < offsetof(ExampleState, t1Tw)
+    && offsetof(ExampleState, t1Tw) < offsetof(ExampleState, t2Tw)
+    && offsetof(ExampleState, t2Tw) < offsetof(ExampleState, t3Tw)
+    && offsetof(ExampleState, t3Tw) < offsetof(ExampleState, exampleCount)
+    && offsetof(ExampleState, exampleCount) < offsetof(ExampleState, totalDistance)
+    && offsetof(ExampleState, totalDistance) < offsetof(ExampleState, vel1)
+    && offsetof(ExampleState, vel1) < offsetof(ExampleState, vel2)
+    && offsetof(ExampleState, vel2) < offsetof(ExampleState, vel3)
+    && offsetof(ExampleState, vel3) < offsetof(ExampleState, unitTwips)
+    && offsetof(ExampleState, unitTwips) < offsetof(ExampleState, originX));
 
 namespace {
 
@@ -66,20 +66,21 @@ private slots:
         QTest::addColumn<float>("countBefore");
         QTest::addColumn<QList<int>>("expected"); // t1 d1 t2 d2 t3 t1Tw t2Tw t3Tw d1Tw d2Tw
 
-        QTest::addRow("all zeros, ordinary") << std::vector<float>{0.0f} << 0.0f
-            << QList<int>{3, 4, 6, 6, 8, 360, 720, 960, 480, 720};
-        QTest::addRow("all zeros, rest") << std::vector<float>{0.0f} << 2.0f
-            << QList<int>{3, 4, 6, 4, 8, 360, 720, 960, 480, 480};
-        QTest::addRow("largest below 1, ordinary") << std::vector<float>{largestBelowOne} << 0.0f
-            << QList<int>{17, 9, 28, 14, 34, 2040, 3360, 4080, 1080, 1680};
-        QTest::addRow("largest below 1, rest") << std::vector<float>{largestBelowOne} << 5.0f
-            << QList<int>{17, 9, 28, 9, 34, 2040, 3360, 4080, 1080, 1080};
-        QTest::addRow("mixed, ordinary")
-            << std::vector<float>{0.5f, 0.25f, 0.999f, 0.3f, 0.61f} << 3.0f
-            << QList<int>{10, 5, 21, 8, 26, 1200, 2520, 3120, 600, 960};
+        const std::vector<float> zeros{0.0f};
+        const std::vector<float> largest{largestBelowOne};
+        const std::vector<float> mixed{0.5f, 0.25f, 0.999f, 0.3f, 0.61f};
+        using Values = QList<int>;
+        QTest::addRow("zeros") << zeros << 0.0f << Values{3, 4, 6, 6, 8, 360, 720, 960, 480, 720};
+        QTest::addRow("zeros, rest")
+            << zeros << 2.0f << Values{3, 4, 6, 4, 8, 360, 720, 960, 480, 480};
+        QTest::addRow("largest") << largest << 0.0f
+                                 << Values{17, 9, 28, 14, 34, 2040, 3360, 4080, 1080, 1680};
+        QTest::addRow("largest, rest")
+            << largest << 5.0f << Values{17, 9, 28, 9, 34, 2040, 3360, 4080, 1080, 1080};
+        QTest::addRow("mixed") << mixed << 3.0f
+                               << Values{10, 5, 21, 8, 26, 1200, 2520, 3120, 600, 960};
         QTest::addRow("mixed, rest")
-            << std::vector<float>{0.5f, 0.25f, 0.999f, 0.3f, 0.61f} << 8.0f
-            << QList<int>{10, 5, 21, 5, 26, 1200, 2520, 3120, 600, 600};
+            << mixed << 8.0f << Values{10, 5, 21, 5, 26, 1200, 2520, 3120, 600, 600};
     }
 
     void scriptedDraws()
@@ -92,9 +93,8 @@ private slots:
         ScriptedRandomSource random(numbers);
         generateExample(example, random);
 
-        const QList<int> actual{example.t1,   example.d1,   example.t2,   example.d2,
-                                example.t3,   example.t1Tw, example.t2Tw, example.t3Tw,
-                                example.d1Tw, example.d2Tw};
+        const QList<int> actual{example.t1, example.d1, example.t2, example.d2, example.t3,
+            example.t1Tw, example.t2Tw, example.t3Tw, example.d1Tw, example.d2Tw};
         QCOMPARE(actual, expected);
         QCOMPARE(example.exampleCount, countBefore + 1);
         QCOMPARE(random.reseeds, 1);

@@ -42,16 +42,16 @@ private slots:
 
         QTest::addRow("ordinary 5,6 10,8 13") << QList<int>{5, 6, 10, 8, 13} << nearest(6, 5)
                                               << nearest(2, 5) << nearest(-8, 3) << 16.0f;
-        QTest::addRow("rest 4,8 9,8 13") << QList<int>{4, 8, 9, 8, 13} << 2.0f << 0.0f << -2.0f
-                                         << 16.0f;
-        QTest::addRow("worked 4,6 10,9 14") << QList<int>{4, 6, 10, 9, 14} << 1.5f << 0.5f
-                                            << -2.25f << 18.0f;
-        QTest::addRow("slowest start 17,4") << QList<int>{17, 4, 28, 6, 34} << nearest(4, 17)
-                                            << nearest(2, 11) << -1.0f << 12.0f;
-        QTest::addRow("steepest return 14 in 2 s") << QList<int>{3, 9, 6, 14, 8} << 3.0f
-                                                   << nearest(5, 3) << -7.0f << 28.0f;
-        QTest::addRow("slowest rest return") << QList<int>{3, 4, 6, 4, 12} << nearest(4, 3)
-                                             << 0.0f << nearest(-2, 3) << 8.0f;
+        QTest::addRow("rest 4,8 9,8 13")
+            << QList<int>{4, 8, 9, 8, 13} << 2.0f << 0.0f << -2.0f << 16.0f;
+        QTest::addRow("worked 4,6 10,9 14")
+            << QList<int>{4, 6, 10, 9, 14} << 1.5f << 0.5f << -2.25f << 18.0f;
+        QTest::addRow("slowest start 17,4")
+            << QList<int>{17, 4, 28, 6, 34} << nearest(4, 17) << nearest(2, 11) << -1.0f << 12.0f;
+        QTest::addRow("steepest return 14 in 2 s")
+            << QList<int>{3, 9, 6, 14, 8} << 3.0f << nearest(5, 3) << -7.0f << 28.0f;
+        QTest::addRow("slowest rest return")
+            << QList<int>{3, 4, 6, 4, 12} << nearest(4, 3) << 0.0f << nearest(-2, 3) << 8.0f;
     }
 
     void answers()
@@ -62,7 +62,8 @@ private slots:
         QFETCH(float, vel3);
         QFETCH(float, totalDistance);
 
-        ExampleState state = exampleWith(example[0], example[1], example[2], example[3], example[4]);
+        ExampleState state
+            = exampleWith(example[0], example[1], example[2], example[3], example[4]);
         const ExampleState before = state;
         QVERIFY(solveExample(state));
         QCOMPARE(state.vel1, vel1);

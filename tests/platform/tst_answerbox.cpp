@@ -12,10 +12,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("lines");
-        QTest::addRow("single space") << " " << " " << 1;
-        QTest::addRow("CR LF starts a line") << "veloc 1 = 1.50 m/s\r\nveloc 2 = 0.50\r\nveloc 3 = -2.25"
-                                             << "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25" << 3;
-        QTest::addRow("accents") << "Distancia: 4,00 m ñ á" << "Distancia: 4,00 m ñ á" << 1;
+        QTest::addRow("single space") << " "
+                                      << " " << 1;
+        QTest::addRow("CR LF starts a line")
+            << "veloc 1 = 1.50 m/s\r\nveloc 2 = 0.50\r\nveloc 3 = -2.25"
+            << "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25" << 3;
+        QTest::addRow("accents") << "Distancia: 4,00 m ñ á"
+                                 << "Distancia: 4,00 m ñ á" << 1;
     }
 
     void setTextReplacesTheWholeText()

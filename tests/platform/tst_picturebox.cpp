@@ -73,8 +73,10 @@ private slots:
         QTest::addColumn<QLineF>("twips");
         QTest::addColumn<QPoint>("onLine");
         QTest::addColumn<QPoint>("besideLine");
-        QTest::addRow("horizontal") << QLineF(150, 300, 1500, 300) << QPoint(50, 20) << QPoint(50, 21);
-        QTest::addRow("vertical") << QLineF(250, 1, 250, 2100) << QPoint(16, 100) << QPoint(17, 100);
+        QTest::addRow("horizontal")
+            << QLineF(150, 300, 1500, 300) << QPoint(50, 20) << QPoint(50, 21);
+        QTest::addRow("vertical") << QLineF(250, 1, 250, 2100) << QPoint(16, 100)
+                                  << QPoint(17, 100);
     }
 
     void linesAreOneLogicalPixelAndCrisp()
@@ -83,13 +85,13 @@ private slots:
         QFETCH(QPoint, onLine);
         QFETCH(QPoint, besideLine);
         m_box->surface().drawLine(float(twips.x1()), float(twips.y1()), float(twips.x2()),
-                                  float(twips.y2()), Rgb{0, 0, 255});
+            float(twips.y2()), Rgb{0, 0, 255});
         const QImage area = drawingArea();
         QCOMPARE(logicalPixel(area, onLine.x(), onLine.y()), QColor(0, 0, 255));
         QCOMPARE(logicalPixel(area, besideLine.x(), besideLine.y()), background);
         QCOMPARE(logicalPixel(area, onLine.x() - (besideLine.x() - onLine.x()),
-                              onLine.y() - (besideLine.y() - onLine.y())),
-                 background);
+                     onLine.y() - (besideLine.y() - onLine.y())),
+            background);
     }
 
     void diagonalsAndCornersAreWhole()

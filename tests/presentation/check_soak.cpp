@@ -33,7 +33,8 @@ double numberAfter(std::string_view text, std::string_view label)
 std::vector<std::string_view> linesOf(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos; text.remove_prefix(end + 2))
+    for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos;
+         text.remove_prefix(end + 2))
         lines.push_back(text.substr(0, end));
     lines.push_back(text);
     return lines;
@@ -69,10 +70,10 @@ private slots:
                       t3 = example.t3;
             const bool rest = number % 3 == 0;
             if (!(within(t1, 3, 17) && within(d1, 4, 9) && within(t2 - t1, 3, 11)
-                  && (rest ? d2 == d1 : within(d2 - d1, 2, 5)) && within(t3 - t2, 2, 6)
-                  && example.d3 == 0 && example.t1Tw == t1 * 120 && example.t2Tw == t2 * 120
-                  && example.t3Tw == t3 * 120 && example.d1Tw == d1 * 120
-                  && example.d2Tw == d2 * 120 && example.exampleCount == float(number)))
+                    && (rest ? d2 == d1 : within(d2 - d1, 2, 5)) && within(t3 - t2, 2, 6)
+                    && example.d3 == 0 && example.t1Tw == t1 * 120 && example.t2Tw == t2 * 120
+                    && example.t3Tw == t3 * 120 && example.d1Tw == d1 * 120
+                    && example.d2Tw == d2 * 120 && example.exampleCount == float(number)))
                 QFAIL(qPrintable(QString("example %1 breaks an invariant").arg(number)));
 
             QCOMPARE(numberAfter(text1.text, "recorrido total= "), double(example.totalDistance));
@@ -88,7 +89,8 @@ private slots:
                 const double shown = numberAfter(velocities[stage], "veloc " + number + " = ");
                 if (std::abs(shown - double(velocity[stage])) > 0.005 + 1e-6)
                     QFAIL(qPrintable(QString::fromStdString(text2.text)));
-                QCOMPARE(numberAfter(stageEnds[stage], "distan " + number + "= "), double(distance[stage]));
+                QCOMPARE(numberAfter(stageEnds[stage], "distan " + number + "= "),
+                    double(distance[stage]));
                 QCOMPARE(numberAfter(stageEnds[stage], "; t= "), double(time[stage]));
             }
         }

@@ -16,31 +16,42 @@ class TestEveryExample : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyExample_data()
+    {
+        QTest::addColumn<bool>("rest");
+        QTest::addRow("ordinary") << false;
+        QTest::addRow("at rest") << true;
+    }
+
     void everyExample()
     {
-        int examples = 0;
-        for (bool rest : {false, true})
-        for (int draw1 = 0; draw1 < 15; ++draw1)
-        for (int draw2 = 0; draw2 < 6; ++draw2)
-        for (int draw3 = 0; draw3 < 9; ++draw3)
-        for (int draw4 = 0; draw4 < 4; ++draw4)
-        for (int draw5 = 0; draw5 < 5; ++draw5) {
+        QFETCH(bool, rest);
+        // Each combination of the five draws, counted through like the digits of a
+        // number whose places run to 15, 6, 9, 4 and 5.
+        constexpr int places[] = {15, 6, 9, 4, 5};
+        constexpr int combinations = 15 * 6 * 9 * 4 * 5;
+        for (int combination = 0; combination < combinations; ++combination) {
+            int draw[5];
+            std::vector<float> numbers;
+            for (int place = 0, remaining = combination; place < 5;
+                 remaining /= places[place], ++place) {
+                draw[place] = remaining % places[place];
+                numbers.push_back(uniformFor(draw[place], places[place]));
+            }
             ExampleState example;
             example.originX = 250;
             example.unitTwips = 120;
             example.exampleCount = rest ? 2.0f : 0.0f;
-            ScriptedRandomSource random({uniformFor(draw1, 15), uniformFor(draw2, 6),
-                                         uniformFor(draw3, 9), uniformFor(draw4, 4),
-                                         uniformFor(draw5, 5)});
+            ScriptedRandomSource random(numbers);
             generateExample(example, random);
 
             const int t1 = example.t1, d1 = example.d1, t2 = example.t2, d2 = example.d2,
                       t3 = example.t3;
-            QCOMPARE(t1, draw1 + 3);
-            QCOMPARE(d1, draw2 + 4);
-            QCOMPARE(t2 - t1, draw3 + 3);
-            QCOMPARE(d2 - d1, rest ? 0 : draw4 + 2);
-            QCOMPARE(t3 - t2, draw5 + 2);
+            QCOMPARE(t1, draw[0] + 3);
+            QCOMPARE(d1, draw[1] + 4);
+            QCOMPARE(t2 - t1, draw[2] + 3);
+            QCOMPARE(d2 - d1, rest ? 0 : draw[3] + 2);
+            QCOMPARE(t3 - t2, draw[4] + 2);
             QCOMPARE(example.d3, 0);
             QCOMPARE(isRestExample(example), rest);
             QCOMPARE(example.t1Tw, t1 * 120);
@@ -70,9 +81,7 @@ private slots:
             QCOMPARE(text1.text, expected.text1);
             QCOMPARE(text2.text, expected.text2);
             QCOMPARE(text3.text, expected.text3);
-            ++examples;
         }
-        QCOMPARE(examples, 2 * 15 * 6 * 9 * 4 * 5);
     }
 };
 

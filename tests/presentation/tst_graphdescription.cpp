@@ -31,10 +31,11 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("expected");
         QTest::addRow("ordinary") << example(1, 4, 6, 10, 9, 14) << "."
-            << "Tramo 1: de 0 s a 4 s, se aleja del origen hasta 6.00 m. "
-               "Tramo 2: de 4 s a 10 s, se aleja de 6.00 m a 9.00 m. "
-               "Tramo 3: de 10 s a 14 s, vuelve al origen.";
-        QTest::addRow("at rest, comma") << example(3, 17, 9, 28, 9, 34) << ","
+                                  << "Tramo 1: de 0 s a 4 s, se aleja del origen hasta 6.00 m. "
+                                     "Tramo 2: de 4 s a 10 s, se aleja de 6.00 m a 9.00 m. "
+                                     "Tramo 3: de 10 s a 14 s, vuelve al origen.";
+        QTest::addRow("at rest, comma")
+            << example(3, 17, 9, 28, 9, 34) << ","
             << "Tramo 1: de 0 s a 17 s, se aleja del origen hasta 9,00 m. "
                "Tramo 2: de 17 s a 28 s, en reposo a 9,00 m. "
                "Tramo 3: de 28 s a 34 s, vuelve al origen.";
@@ -45,7 +46,8 @@ private slots:
         QFETCH(ExampleState, state);
         QFETCH(QString, separator);
         QFETCH(QString, expected);
-        const auto description = QString::fromStdString(describeGraph(state, separator.toStdString()));
+        const auto description
+            = QString::fromStdString(describeGraph(state, separator.toStdString()));
         QCOMPARE(description, expected);
         // The answers the student works out stay hidden.
         QVERIFY(!description.contains("m/s"));

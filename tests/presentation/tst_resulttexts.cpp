@@ -47,20 +47,20 @@ private slots:
         QTest::addColumn<QString>("text2");
         QTest::addColumn<QString>("text3");
 
-        QTest::addRow("worked example") << QList<int>{4, 6, 10, 9, 14}
-            << "recorrido total= 18.0 m"
+        QTest::addRow("worked example")
+            << QList<int>{4, 6, 10, 9, 14} << "recorrido total= 18.0 m"
             << "veloc 1 = 1.50 m/s\r\nveloc 2 = 0.50\r\nveloc 3 = -2.25"
             << "distan 1= 6.00 m ; t= 4 s\r\ndistan 2= 9.00 m ; t= 10\r\ndistan 3= 0.00 m ; t= 14";
-        QTest::addRow("stage at rest") << QList<int>{4, 8, 9, 8, 13}
-            << "recorrido total= 16.0 m"
+        QTest::addRow("stage at rest")
+            << QList<int>{4, 8, 9, 8, 13} << "recorrido total= 16.0 m"
             << "veloc 1 = 2.00 m/s\r\nveloc 2 = 0.00\r\nveloc 3 = -2.00"
             << "distan 1= 8.00 m ; t= 4 s\r\ndistan 2= 8.00 m ; t= 9\r\ndistan 3= 0.00 m ; t= 13";
-        QTest::addRow("longest texts") << QList<int>{17, 4, 26, 14, 28}
-            << "recorrido total= 28.0 m"
+        QTest::addRow("longest texts")
+            << QList<int>{17, 4, 26, 14, 28} << "recorrido total= 28.0 m"
             << "veloc 1 = 0.24 m/s\r\nveloc 2 = 1.11\r\nveloc 3 = -7.00"
             << "distan 1= 4.00 m ; t= 17 s\r\ndistan 2= 14.00 m ; t= 26\r\ndistan 3= 0.00 m ; t= 28";
-        QTest::addRow("ties round up") << QList<int>{8, 5, 16, 8, 19}
-            << "recorrido total= 16.0 m"
+        QTest::addRow("ties round up")
+            << QList<int>{8, 5, 16, 8, 19} << "recorrido total= 16.0 m"
             << "veloc 1 = 0.63 m/s\r\nveloc 2 = 0.38\r\nveloc 3 = -2.67"
             << "distan 1= 5.00 m ; t= 8 s\r\ndistan 2= 8.00 m ; t= 16\r\ndistan 3= 0.00 m ; t= 19";
     }
@@ -76,8 +76,7 @@ private slots:
         boxes.build(solved(example[0], example[1], example[2], example[3], example[4]));
         // Each box is written once, whole, in the order Text1, Text2, Text3.
         const std::vector<std::string> expectedLog{"Text1: " + text1.toStdString(),
-                                                   "Text2: " + text2.toStdString(),
-                                                   "Text3: " + text3.toStdString()};
+            "Text2: " + text2.toStdString(), "Text3: " + text3.toStdString()};
         QCOMPARE(boxes.log, expectedLog);
     }
 
@@ -99,7 +98,7 @@ private slots:
         QCOMPARE(boxes.text1.text, "recorrido total= 18,0 m");
         QCOMPARE(boxes.text2.text, "veloc 1 = 1,50 m/s\r\nveloc 2 = 0,50\r\nveloc 3 = -2,25");
         QCOMPARE(boxes.text3.text,
-                 "distan 1= 6,00 m ; t= 4 s\r\ndistan 2= 9,00 m ; t= 10\r\ndistan 3= 0,00 m ; t= 14");
+            "distan 1= 6,00 m ; t= 4 s\r\ndistan 2= 9,00 m ; t= 10\r\ndistan 3= 0,00 m ; t= 14");
     }
 };
 

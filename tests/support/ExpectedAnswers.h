@@ -20,14 +20,13 @@ inline std::string twoDecimals(int numerator, int denominator)
     return (numerator < 0 && hundredths > 0 ? "-" : "") + digits;
 }
 
-inline ExpectedAnswers expectedAnswers(int t1, int d1, int t2, int d2, int t3,
-                                       const std::string& lineBreak = "\r\n")
+inline ExpectedAnswers expectedAnswers(
+    int t1, int d1, int t2, int d2, int t3, const std::string& lineBreak = "\r\n")
 {
     return {
         "recorrido total= " + std::to_string(2 * d2) + ".0 m",
-        "veloc 1 = " + twoDecimals(d1, t1) + " m/s" + lineBreak
-            + "veloc 2 = " + twoDecimals(d2 - d1, t2 - t1) + lineBreak
-            + "veloc 3 = " + twoDecimals(-d2, t3 - t2),
+        "veloc 1 = " + twoDecimals(d1, t1) + " m/s" + lineBreak + "veloc 2 = "
+            + twoDecimals(d2 - d1, t2 - t1) + lineBreak + "veloc 3 = " + twoDecimals(-d2, t3 - t2),
         "distan 1= " + std::to_string(d1) + ".00 m ; t= " + std::to_string(t1) + " s" + lineBreak
             + "distan 2= " + std::to_string(d2) + ".00 m ; t= " + std::to_string(t2) + lineBreak
             + "distan 3= 0.00 m ; t= " + std::to_string(t3),

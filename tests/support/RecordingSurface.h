@@ -13,7 +13,7 @@ public:
     void drawLine(float x1, float y1, float x2, float y2, std::optional<Rgb> colour) override
     {
         calls.push_back("line " + point(x1, y1) + " " + point(x2, y2)
-                        + (colour ? " " + rgb(*colour) : std::string()));
+            + (colour ? " " + rgb(*colour) : std::string()));
     }
 
     void plotPoint(float x, float y, Rgb colour) override

@@ -34,5 +34,5 @@ inline float uniformFor(int value, int k)
 inline std::vector<float> numbersFor(int t1, int d1, int t2, int d2, int t3)
 {
     return {uniformFor(t1 - 3, 15), uniformFor(d1 - 4, 6), uniformFor(t2 - t1 - 3, 9),
-            uniformFor(d2 - d1 - 2, 4), uniformFor(t3 - t2 - 2, 5)};
+        uniformFor(d2 - d1 - 2, 4), uniformFor(t3 - t2 - 2, 5)};
 }
