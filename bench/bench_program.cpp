@@ -4,6 +4,7 @@
 #include "ExampleGenerator.h"
 #include "ExampleSolver.h"
 #include "ExampleState.h"
+#include "Examples.h"
 #include "Form1.h"
 #include "GraphRenderer.h"
 #include "PictureBox.h"
@@ -19,25 +20,6 @@
 
 namespace {
 
-ExampleState largestExample()
-{
-    ExampleState example;
-    example.originX = 250;
-    example.unitTwips = 120;
-    example.exampleCount = 1;
-    example.t1 = 17;
-    example.d1 = 9;
-    example.t2 = 28;
-    example.d2 = 14;
-    example.t3 = 34;
-    example.t1Tw = 2040;
-    example.t2Tw = 3360;
-    example.t3Tw = 4080;
-    example.d1Tw = 1080;
-    example.d2Tw = 1680;
-    return example;
-}
-
 QFont programFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -52,7 +34,7 @@ void drawGraphOnPictureBox(benchmark::State& state)
     auto* box = new PictureBox(QColor(255, 255, 192), &window);
     box->setGeometry(72, 56, 305, 193);
     window.show();
-    const ExampleState example = largestExample();
+    const ExampleState example = exampleOf(17, 9, 28, 14, 34);
     for (auto _ : state) {
         box->surface().clearSurface();
         drawGraph(example, box->surface());

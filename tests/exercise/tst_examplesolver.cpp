@@ -1,24 +1,11 @@
 #include "ExampleSolver.h"
 #include "ExampleState.h"
 #include "ExampleStateFields.h"
+#include "Examples.h"
 
 #include <QtTest>
 
 namespace {
-
-ExampleState exampleWith(int t1, int d1, int t2, int d2, int t3)
-{
-    ExampleState example;
-    example.originX = 250;
-    example.unitTwips = 120;
-    example.exampleCount = 1;
-    example.t1 = std::int16_t(t1);
-    example.d1 = std::int16_t(d1);
-    example.t2 = std::int16_t(t2);
-    example.d2 = std::int16_t(d2);
-    example.t3 = std::int16_t(t3);
-    return example;
-}
 
 // The single nearest to an exact ratio.
 float nearest(double numerator, double denominator)
@@ -62,8 +49,7 @@ private slots:
         QFETCH(float, vel3);
         QFETCH(float, totalDistance);
 
-        ExampleState state
-            = exampleWith(example[0], example[1], example[2], example[3], example[4]);
+        ExampleState state = exampleOf(example[0], example[1], example[2], example[3], example[4]);
         const ExampleState before = state;
         QVERIFY(solveExample(state));
         QCOMPARE(state.vel1, vel1);

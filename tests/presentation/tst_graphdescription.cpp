@@ -1,25 +1,7 @@
-#include "ExampleState.h"
+#include "Examples.h"
 #include "GraphDescription.h"
 
 #include <QtTest>
-
-namespace {
-
-ExampleState example(float count, int t1, int d1, int t2, int d2, int t3)
-{
-    ExampleState state;
-    state.exampleCount = count;
-    state.t1 = std::int16_t(t1);
-    state.d1 = std::int16_t(d1);
-    state.t2 = std::int16_t(t2);
-    state.d2 = std::int16_t(d2);
-    state.t3 = std::int16_t(t3);
-    state.vel1 = 1.5f;
-    state.totalDistance = 18.0f;
-    return state;
-}
-
-} // namespace
 
 class TestGraphDescription : public QObject {
     Q_OBJECT
@@ -30,12 +12,12 @@ private slots:
         QTest::addColumn<ExampleState>("state");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("expected");
-        QTest::addRow("ordinary") << example(1, 4, 6, 10, 9, 14) << "."
+        QTest::addRow("ordinary") << exampleOf(4, 6, 10, 9, 14) << "."
                                   << "Tramo 1: de 0 s a 4 s, se aleja del origen hasta 6.00 m. "
                                      "Tramo 2: de 4 s a 10 s, se aleja de 6.00 m a 9.00 m. "
                                      "Tramo 3: de 10 s a 14 s, vuelve al origen.";
         QTest::addRow("at rest, comma")
-            << example(3, 17, 9, 28, 9, 34) << ","
+            << exampleOf(17, 9, 28, 9, 34, 3) << ","
             << "Tramo 1: de 0 s a 17 s, se aleja del origen hasta 9,00 m. "
                "Tramo 2: de 17 s a 28 s, en reposo a 9,00 m. "
                "Tramo 3: de 28 s a 34 s, vuelve al origen.";
@@ -44,6 +26,9 @@ private slots:
     void describe()
     {
         QFETCH(ExampleState, state);
+        // Answers already in the record (after "Calcula") must not show.
+        state.vel1 = 1.5f;
+        state.totalDistance = 18.0f;
         QFETCH(QString, separator);
         QFETCH(QString, expected);
         const auto description

@@ -1,29 +1,10 @@
-#include "ExampleState.h"
+#include "Examples.h"
 #include "GraphRenderer.h"
 #include "RecordingSurface.h"
 
 #include <QtTest>
 
 namespace {
-
-ExampleState scaled(float count, int t1, int d1, int t2, int d2, int t3)
-{
-    ExampleState example;
-    example.originX = 250;
-    example.unitTwips = 120;
-    example.exampleCount = count;
-    example.t1 = std::int16_t(t1);
-    example.d1 = std::int16_t(d1);
-    example.t2 = std::int16_t(t2);
-    example.d2 = std::int16_t(d2);
-    example.t3 = std::int16_t(t3);
-    example.t1Tw = std::int16_t(t1 * 120);
-    example.t2Tw = std::int16_t(t2 * 120);
-    example.t3Tw = std::int16_t(t3 * 120);
-    example.d1Tw = std::int16_t(d1 * 120);
-    example.d2Tw = std::int16_t(d2 * 120);
-    return example;
-}
 
 using Calls = std::vector<std::string>;
 
@@ -39,7 +20,7 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<Calls>("expected");
 
-        QTest::addRow("smallest") << scaled(1, 3, 4, 6, 6, 8) << "."
+        QTest::addRow("smallest") << exampleOf(3, 4, 6, 6, 8) << "."
                                   << Calls{
                                          "line 1,2000 6000,2000 0,0,255",
                                          "line 250,1 250,2100 0,0,255",
@@ -61,7 +42,7 @@ private slots:
                                          "point 320,100 155,255,255",
                                          "print  d  (m)",
                                      };
-        QTest::addRow("largest, comma") << scaled(2, 17, 9, 28, 14, 34) << ","
+        QTest::addRow("largest, comma") << exampleOf(17, 9, 28, 14, 34, 2) << ","
                                         << Calls{
                                                "line 1,2000 6000,2000 0,0,255",
                                                "line 250,1 250,2100 0,0,255",
@@ -84,7 +65,7 @@ private slots:
                                                "print  d  (m)",
                                            };
         // At rest the d2 tick lands on d1's and its value is left out.
-        QTest::addRow("rest") << scaled(3, 5, 7, 9, 7, 12) << "."
+        QTest::addRow("rest") << exampleOf(5, 7, 9, 7, 12, 3) << "."
                               << Calls{
                                      "line 1,2000 6000,2000 0,0,255",
                                      "line 250,1 250,2100 0,0,255",

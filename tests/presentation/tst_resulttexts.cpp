@@ -1,5 +1,6 @@
 #include "ExampleSolver.h"
 #include "ExampleState.h"
+#include "Examples.h"
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
 
@@ -9,15 +10,7 @@ namespace {
 
 ExampleState solved(int t1, int d1, int t2, int d2, int t3)
 {
-    ExampleState example;
-    example.originX = 250;
-    example.unitTwips = 120;
-    example.exampleCount = 1;
-    example.t1 = std::int16_t(t1);
-    example.d1 = std::int16_t(d1);
-    example.t2 = std::int16_t(t2);
-    example.d2 = std::int16_t(d2);
-    example.t3 = std::int16_t(t3);
+    ExampleState example = exampleOf(t1, d1, t2, d2, t3);
     solveExample(example);
     return example;
 }
