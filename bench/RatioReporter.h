@@ -2,12 +2,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
-// Console output as usual, and afterwards each figure as a ratio against the baseline
-// measured in the same run, which holds on a noisy machine where the times do not.
+inline double median(std::vector<double> values)
+{
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Console output as usual, then each figure as a ratio against the baseline measured in
+// the same run, which holds on a noisy machine where the times themselves do not.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -17,24 +26,23 @@ public:
             if (run.run_type != Run::RT_Iteration)
                 continue;
             const std::string name = run.benchmark_name().substr(0, run.benchmark_name().find('/'));
-            m_times[name] = run.GetAdjustedRealTime();
+            m_figures[name] = run.GetAdjustedRealTime();
             for (const auto& [counter, value] : run.counters)
-                m_counters[name + ":" + counter] = value;
+                m_figures[name + ":" + counter] = value;
         }
     }
 
-    double time(const std::string& name) const { return m_times.at(name); }
-    double counter(const std::string& name, const std::string& counter) const
+    // A figure is a benchmark's time, or "benchmark:counter"; figures that did not run
+    // (left out by --benchmark_filter) print nothing.
+    void printRatio(const char* what, const std::string& figure, const std::string& baseline,
+        const char* goal) const
     {
-        return m_counters.at(name + ":" + counter);
-    }
-
-    void printRatio(const char* figure, double value, double baseline, const char* goal) const
-    {
-        std::printf("%-58s %6.3fx  (goal %s)\n", figure, value / baseline, goal);
+        const auto value = m_figures.find(figure);
+        const auto base = m_figures.find(baseline);
+        if (value != m_figures.end() && base != m_figures.end())
+            std::printf("%-56s %6.3fx  (goal %s)\n", what, value->second / base->second, goal);
     }
 
 private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, double> m_counters;
+    std::map<std::string, double> m_figures;
 };

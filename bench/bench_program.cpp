@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
+#include <functional>
+#include <vector>
+
 namespace {
 
 QFont programFont()
@@ -27,7 +31,61 @@ QFont programFont()
     return font;
 }
 
-void drawGraphOnPictureBox(benchmark::State& state)
+// The same nineteen primitives as drawGraph makes of the largest example, straight onto
+// an image of the picture box's size, erased first as the picture box is.
+class PlainPainterGraph {
+public:
+    void draw()
+    {
+        m_image.fill(QColor(255, 255, 192));
+        QPainter painter(&m_image);
+        painter.setFont(m_font);
+        painter.setPen(QColor(0, 0, 255));
+        painter.drawLine(QPointF(0, 133), QPointF(400, 133));
+        painter.drawLine(QPointF(16, 0), QPointF(16, 140));
+        painter.setPen(QColor(255, 0, 0));
+        painter.drawLine(QPointF(16, 133), QPointF(152, 61));
+        painter.drawLine(QPointF(152, 61), QPointF(240, 21));
+        painter.drawLine(QPointF(240, 21), QPointF(288, 133));
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawLine(QPointF(152, 130), QPointF(152, 136));
+        print(painter, 152, 136, QStringLiteral("17"));
+        painter.drawLine(QPointF(240, 130), QPointF(240, 136));
+        print(painter, 240, 136, QStringLiteral("28"));
+        painter.drawLine(QPointF(288, 130), QPointF(288, 136));
+        print(painter, 288, 136, QStringLiteral("34"));
+        painter.drawLine(QPointF(13, 61), QPointF(20, 61));
+        print(painter, 20, 61, QStringLiteral("9.00"));
+        painter.drawLine(QPointF(13, 21), QPointF(20, 21));
+        print(painter, 20, 21, QStringLiteral("14.00"));
+        painter.fillRect(QRectF(266, 153, 1, 1), QColor(255, 255, 255));
+        print(painter, 266, 153, QStringLiteral("t (s)"));
+        painter.fillRect(QRectF(21, 6, 1, 1), QColor(155, 255, 255));
+        print(painter, 21, 6, QStringLiteral(" d  (m)"));
+    }
+
+private:
+    void print(QPainter& painter, qreal x, qreal y, const QString& text)
+    {
+        painter.drawText(QRectF(QPointF(x, y), m_image.size()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    }
+
+    QImage m_image{301, 189, QImage::Format_RGB32};
+    QFont m_font = programFont();
+};
+
+double microsecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The picture box and the plain painter draw in turn, so that whatever else the machine
+// does weighs on both alike; the medians of each are compared.
+void drawGraphInTurn(benchmark::State& state)
 {
     QWidget window;
     window.setFont(programFont());
@@ -35,52 +93,19 @@ void drawGraphOnPictureBox(benchmark::State& state)
     box->setGeometry(72, 56, 305, 193);
     window.show();
     const ExampleState example = exampleOf(17, 9, 28, 14, 34);
-    for (auto _ : state) {
-        box->surface().clearSurface();
-        drawGraph(example, box->surface());
-    }
-}
+    PlainPainterGraph plain;
 
-// The same nineteen primitives, straight onto an image of the same size, erased first
-// as the picture box is.
-void drawGraphWithQPainter(benchmark::State& state)
-{
-    QImage image(301, 189, QImage::Format_RGB32);
-    const QFont font = programFont();
-    const QColor blue(0, 0, 255), red(255, 0, 0), black(0, 0, 0);
-    const QRectF page(0, 0, 301, 189);
-    const auto print = [&](QPainter& painter, qreal x, qreal y, const QString& text) {
-        painter.drawText(
-            page.translated(x, y), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-    };
+    std::vector<double> pictureBox, painter;
     for (auto _ : state) {
-        image.fill(QColor(255, 255, 192));
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(blue);
-        painter.drawLine(QPointF(0.5, 133.5), QPointF(400.5, 133.5));
-        painter.drawLine(QPointF(16.5, 0.5), QPointF(16.5, 140.5));
-        painter.setPen(red);
-        painter.drawLine(QPointF(16.5, 133.5), QPointF(152.5, 61.5));
-        painter.drawLine(QPointF(152.5, 61.5), QPointF(240.5, 21.5));
-        painter.drawLine(QPointF(240.5, 21.5), QPointF(288.5, 133.5));
-        painter.setPen(black);
-        painter.drawLine(QPointF(152.5, 130.5), QPointF(152.5, 136.5));
-        print(painter, 152, 136, QStringLiteral("17"));
-        painter.drawLine(QPointF(240.5, 130.5), QPointF(240.5, 136.5));
-        print(painter, 240, 136, QStringLiteral("28"));
-        painter.drawLine(QPointF(288.5, 130.5), QPointF(288.5, 136.5));
-        print(painter, 288, 136, QStringLiteral("34"));
-        painter.drawLine(QPointF(13.5, 61.5), QPointF(20.5, 61.5));
-        print(painter, 20, 61, QStringLiteral("9.00"));
-        painter.drawLine(QPointF(13.5, 21.5), QPointF(20.5, 21.5));
-        print(painter, 20, 21, QStringLiteral("14.00"));
-        painter.fillRect(QRectF(266, 153, 1, 1), QColor(255, 255, 255));
-        print(painter, 266, 153, QStringLiteral("t (s)"));
-        painter.fillRect(QRectF(21, 6, 1, 1), QColor(155, 255, 255));
-        print(painter, 21, 6, QStringLiteral(" d  (m)"));
+        pictureBox.push_back(microsecondsOf([&] {
+            box->surface().clearSurface();
+            drawGraph(example, box->surface());
+        }));
+        painter.push_back(microsecondsOf([&] { plain.draw(); }));
+        state.SetIterationTime(pictureBox.back() / 1e6);
     }
-    benchmark::DoNotOptimize(image.constBits());
+    state.counters["pictureBox_us"] = median(pictureBox);
+    state.counters["qpainter_us"] = median(painter);
 }
 
 QPushButton* button(Form1& form, const char* name)
@@ -134,8 +159,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    benchmark::RegisterBenchmark("drawGraph_PictureBox", drawGraphOnPictureBox);
-    benchmark::RegisterBenchmark("drawGraph_QPainter", drawGraphWithQPainter);
+    benchmark::RegisterBenchmark("drawGraph", drawGraphInTurn)->UseManualTime()->Iterations(20000);
     benchmark::RegisterBenchmark("click_NuevoEjemplo", clickNuevoEjemplo);
     benchmark::RegisterBenchmark("click_Calcula", clickCalcula);
     benchmark::RegisterBenchmark("logic_generate_solve_texts", generateSolveAndWrite);
@@ -143,13 +167,11 @@ int main(int argc, char* argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printRatio("drawGraph on the picture box / plain QPainter",
-        reporter.time("drawGraph_PictureBox"), reporter.time("drawGraph_QPainter"), "<= 1.2x");
+    reporter.printRatio("drawGraph on the picture box / plain QPainter", "drawGraph:pictureBox_us",
+        "drawGraph:qpainter_us", "<= 1.2x");
     reporter.printRatio("\"Nuevo Ejemplo\" click / generator + solver + texts",
-        reporter.time("click_NuevoEjemplo"), reporter.time("logic_generate_solve_texts"),
-        "none, reported");
-    reporter.printRatio("\"Calcula\" click / generator + solver + texts",
-        reporter.time("click_Calcula"), reporter.time("logic_generate_solve_texts"),
-        "none, reported");
+        "click_NuevoEjemplo", "logic_generate_solve_texts", "none, reported");
+    reporter.printRatio("\"Calcula\" click / generator + solver + texts", "click_Calcula",
+        "logic_generate_solve_texts", "none, reported");
     return 0;
 }

@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -58,15 +60,25 @@ FirstFrame startAndWait(const std::string& program)
     return {static_cast<double>(painted - started) / 1e9, static_cast<double>(peakKb)};
 }
 
-void startUp(benchmark::State& state, const std::string& program)
+// The program and the baseline start in turn, so that whatever else the machine does
+// weighs on both alike; the medians of each are compared.
+void startUpInTurn(benchmark::State& state, const std::string& folder)
 {
-    double peakKb = 0;
+    std::vector<double> program, baseline;
+    double programPeakKb = 0, baselinePeakKb = 0;
     for (auto _ : state) {
-        const FirstFrame frame = startAndWait(program);
-        state.SetIterationTime(frame.seconds);
-        peakKb = std::max(peakKb, frame.peakResidentKb);
+        const FirstFrame bare = startAndWait(folder + "startup_baseline");
+        const FirstFrame ours = startAndWait(folder + "startup_program");
+        baseline.push_back(bare.seconds);
+        program.push_back(ours.seconds);
+        baselinePeakKb = std::max(baselinePeakKb, bare.peakResidentKb);
+        programPeakKb = std::max(programPeakKb, ours.peakResidentKb);
+        state.SetIterationTime(ours.seconds);
     }
-    state.counters["peak_rss_kB"] = peakKb;
+    state.counters["program_ms"] = median(program) * 1e3;
+    state.counters["baseline_ms"] = median(baseline) * 1e3;
+    state.counters["program_peak_kB"] = programPeakKb;
+    state.counters["baseline_peak_kB"] = baselinePeakKb;
 }
 
 } // namespace
@@ -74,22 +86,20 @@ void startUp(benchmark::State& state, const std::string& program)
 int main(int argc, char* argv[])
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::string folder = std::string(argv[0]).substr(0, std::string(argv[0]).rfind('/') + 1);
+    const std::string self(argv[0]);
     benchmark::Initialize(&argc, argv);
 
-    for (const char* program : {"startup_baseline", "startup_program"})
-        benchmark::RegisterBenchmark(program, startUp, folder + program)
-            ->UseManualTime()
-            ->Iterations(40)
-            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup", startUpInTurn, self.substr(0, self.rfind('/') + 1))
+        ->UseManualTime()
+        ->Iterations(60)
+        ->Unit(benchmark::kMillisecond);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.printRatio("start-up to first painted frame / bare window",
-        reporter.time("startup_program"), reporter.time("startup_baseline"), "<= 1.05x");
+    reporter.printRatio("start-up to first painted frame / bare window", "startup:program_ms",
+        "startup:baseline_ms", "<= 1.05x");
     reporter.printRatio("peak resident memory after first paint / bare window",
-        reporter.counter("startup_program", "peak_rss_kB"),
-        reporter.counter("startup_baseline", "peak_rss_kB"), "<= 1.10x");
+        "startup:program_peak_kB", "startup:baseline_peak_kB", "<= 1.10x");
     return 0;
 }

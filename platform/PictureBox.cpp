@@ -26,7 +26,8 @@ qreal toPixel(float twips)
 } // namespace
 
 // Drawing operations share one painter, begun by the first of them and finished when
-// the box paints or is cleared: beginning a painter costs more than most lines do.
+// the box paints or is cleared: beginning a painter, like asking for a repaint, costs
+// more than most lines do, and one repaint shows everything drawn before it.
 class PictureBox::Surface final : public DrawingSurface {
 public:
     Surface(PictureBox& box, const QColor& background)
@@ -72,14 +73,12 @@ public:
         QPainter& painter = activePainter();
         painter.setPen(QPen(colour ? toQColor(*colour) : foreground(), 1));
         painter.drawLine(from + toPixelCentre, m_current + toPixelCentre);
-        m_box.update();
     }
 
     void plotPoint(float x, float y, Rgb colour) override
     {
         m_current = {toPixel(x), toPixel(y)};
         activePainter().fillRect(QRectF(m_current, QSizeF(1, 1)), toQColor(colour));
-        m_box.update();
     }
 
     void printAtCurrent(std::string_view text) override
@@ -89,7 +88,6 @@ public:
         painter.drawText(QRectF(m_current, QSizeF(m_image.size()) / m_image.devicePixelRatio()),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        m_box.update();
     }
 
 private:
@@ -106,6 +104,7 @@ private:
         if (!m_painter.isActive()) {
             m_painter.begin(&m_image);
             m_painter.setFont(m_box.font());
+            m_box.update();
         }
         return m_painter;
     }
