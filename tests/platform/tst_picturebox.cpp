@@ -159,6 +159,26 @@ private slots:
         QCOMPARE(area, blank);
     }
 
+    void drawingRepaintsTheBox()
+    {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        m_box->installEventFilter(&counter);
+        QCoreApplication::processEvents(); // the paints of showing the window
+        for (int batch = 1; batch <= 2; ++batch) {
+            const int before = counter.paints;
+            m_box->surface().drawLine(1, 2000, 6000, 2000, Rgb{0, 0, 255});
+            m_box->surface().printAtCurrent("1");
+            QTRY_VERIFY(counter.paints > before);
+        }
+    }
+
     void drawingSurvivesHidingAndShowing()
     {
         m_box->surface().drawLine(1, 1, 4000, 2500, Rgb{255, 0, 0});
