@@ -179,6 +179,25 @@ private slots:
         }
     }
 
+    void focusIsShownOnTheFrameOnly()
+    {
+        m_box->surface().drawLine(1, 1, 6000, 1, Rgb{0, 0, 255});
+        auto* other = new QWidget(m_window.get());
+        other->setFocusPolicy(Qt::StrongFocus);
+        other->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        other->setFocus();
+        QVERIFY(!m_box->hasFocus());
+        const QImage unfocused = m_box->grab().toImage();
+        m_box->setFocus(Qt::TabFocusReason);
+        QVERIFY(m_box->hasFocus());
+        const QImage focused = m_box->grab().toImage();
+        QVERIFY(focused != unfocused);
+        const QRect area(
+            m_box->contentsRect().topLeft() * ratio(), m_box->contentsRect().size() * ratio());
+        QCOMPARE(focused.copy(area), unfocused.copy(area));
+    }
+
     void drawingSurvivesHidingAndShowing()
     {
         m_box->surface().drawLine(1, 1, 4000, 2500, Rgb{255, 0, 0});
