@@ -31,9 +31,7 @@ test: build
 check: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 	cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/leak-suppressions.txt:print_suppressions=0 \
-	UBSAN_OPTIONS=print_stacktrace=1 \
+	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 	$(MAKE) --no-print-directory coverage
 
