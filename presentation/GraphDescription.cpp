@@ -2,14 +2,16 @@
 
 #include "ExampleState.h"
 #include "FormatPicture.h"
+#include "GraphRenderer.h"
 
 std::string describeGraph(const ExampleState& example, std::string_view decimalSeparator)
 {
     // The same pictures as the tick values, so the description reads like the graph.
-    const auto seconds
-        = [&](std::int16_t time) { return formatPicture(time, "#", decimalSeparator) + " s"; };
+    const auto seconds = [&](std::int16_t time) {
+        return formatPicture(time, timeTickPicture, decimalSeparator) + " s";
+    };
     const auto metres = [&](std::int16_t distance) {
-        return formatPicture(distance, "#.00", decimalSeparator) + " m";
+        return formatPicture(distance, distanceTickPicture, decimalSeparator) + " m";
     };
 
     std::string stage2 = "Tramo 2: de " + seconds(example.t1) + " a " + seconds(example.t2);

@@ -25,9 +25,6 @@ constexpr Rgb stageColour{255, 0, 0};
 constexpr Rgb timeCaptionAnchorColour{255, 255, 255};
 constexpr Rgb distanceCaptionAnchorColour{155, 255, 255};
 
-constexpr std::string_view timePicture = "#";
-constexpr std::string_view distancePicture = "#.00";
-
 struct Point {
     std::int16_t x;
     std::int16_t y;
@@ -67,7 +64,7 @@ void drawGraph(
     const auto timeTick = [&](std::int16_t x, std::int16_t seconds) {
         drawLine(surface, {x, int16::subtract(timeAxisY, tickHalfLength)},
             {x, int16::add(timeAxisY, tickHalfLength)});
-        surface.printAtCurrent(formatPicture(seconds, timePicture, decimalSeparator));
+        surface.printAtCurrent(formatPicture(seconds, timeTickPicture, decimalSeparator));
     };
     const auto distanceTick = [&](std::int16_t y) {
         drawLine(surface, {int16::subtract(originX, tickHalfLength), y},
@@ -77,10 +74,10 @@ void drawGraph(
     timeTick(end2.x, example.t2);
     timeTick(end3.x, example.t3);
     distanceTick(end1.y);
-    surface.printAtCurrent(formatPicture(example.d1, distancePicture, decimalSeparator));
+    surface.printAtCurrent(formatPicture(example.d1, distanceTickPicture, decimalSeparator));
     distanceTick(end2.y);
     if (!isRestExample(example))
-        surface.printAtCurrent(formatPicture(example.d2, distancePicture, decimalSeparator));
+        surface.printAtCurrent(formatPicture(example.d2, distanceTickPicture, decimalSeparator));
 
     surface.plotPoint(timeCaptionX, timeCaptionY, timeCaptionAnchorColour);
     surface.printAtCurrent("t (s)");

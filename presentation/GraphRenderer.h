@@ -5,6 +5,10 @@
 struct ExampleState;
 class DrawingSurface;
 
+// The format pictures of the values printed at the time and distance ticks.
+inline constexpr std::string_view timeTickPicture = "#";
+inline constexpr std::string_view distanceTickPicture = "#.00";
+
 // Draws the distance/time graph of a freshly generated example onto a cleared surface:
 // the blue axes, the red three-stage line, a tick with its value at each stage end
 // (no value for d2 when stage 2 is at rest, as it would sit on d1's) and the captions.
