@@ -18,6 +18,8 @@
 namespace {
 
 const QColor pictureBackground(255, 255, 192);
+// The title above the graph, and the graph's name for screen readers.
+const QString graphTitle = QStringLiteral("Gráfica distancia/tiempo");
 const QColor titleColour(255, 0, 0);
 
 // Small enough for the instructions to wrap into the three lines their label has room for.
@@ -90,7 +92,7 @@ void Form1::createControls()
 {
     Picture1 = new PictureBox(pictureBackground, this);
     place(Picture1, "Picture1", {1080, 840, 4575, 2895});
-    Picture1->setAccessibleName(QStringLiteral("Gráfica distancia/tiempo"));
+    Picture1->setAccessibleName(graphTitle);
 
     Command1 = new WrappingButton(QStringLiteral("Nuevo Ejemplo"), this);
     place(Command1, "Command1", {0, 1200, 975, 615});
@@ -98,8 +100,7 @@ void Form1::createControls()
 
     Text1 = addAnswerBox(this, "Text1", {6120, 3240, 2535, 495});
 
-    auto* label1 = addLabel(
-        this, "Label1", QStringLiteral("Gráfica distancia/tiempo"), {2400, 120, 2295, 255});
+    auto* label1 = addLabel(this, "Label1", graphTitle, {2400, 120, 2295, 255});
     QPalette titlePalette = label1->palette();
     titlePalette.setColor(QPalette::WindowText, titleColour);
     label1->setPalette(titlePalette);

@@ -24,17 +24,16 @@
 
 namespace {
 
-QFont programFont()
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(10);
-    return font;
-}
-
 // The same nineteen primitives as drawGraph makes of the largest example, straight onto
-// an image of the picture box's size, erased first as the picture box is.
+// an image of the picture box's size in the window's font, erased first as the picture
+// box is.
 class PlainPainterGraph {
 public:
+    explicit PlainPainterGraph(const QFont& font)
+        : m_font(font)
+    {
+    }
+
     void draw()
     {
         m_image.fill(QColor(255, 255, 192));
@@ -72,7 +71,7 @@ private:
     }
 
     QImage m_image{301, 189, QImage::Format_RGB32};
-    QFont m_font = programFont();
+    QFont m_font;
 };
 
 double microsecondsOf(const std::function<void()>& work)
@@ -87,13 +86,11 @@ double microsecondsOf(const std::function<void()>& work)
 // does weighs on both alike; the medians of each are compared.
 void drawGraphInTurn(benchmark::State& state)
 {
-    QWidget window;
-    window.setFont(programFont());
-    auto* box = new PictureBox(QColor(255, 255, 192), &window);
-    box->setGeometry(72, 56, 305, 193);
-    window.show();
+    Form1 form;
+    form.show();
+    auto* box = form.findChild<PictureBox*>(QStringLiteral("Picture1"));
     const ExampleState example = exampleOf(17, 9, 28, 14, 34);
-    PlainPainterGraph plain;
+    PlainPainterGraph plain(form.font());
 
     std::vector<double> pictureBox, painter;
     for (auto _ : state) {
