@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "AnswerBox.h"
+#include "AnswerMarks.h"
 #include "DrawingSurface.h"
 #include "ExampleGenerator.h"
 #include "ExampleSolver.h"
@@ -161,6 +162,10 @@ void Form1::Command2_Click()
 {
     if (!solveExample(m_example))
         return;
+    const TypedAnswers typed{
+        Text1->textBox().typedText(), Text2->textBox().typedText(), Text3->textBox().typedText()};
     buildResultTexts(
         m_example, Text1->textBox(), Text2->textBox(), Text3->textBox(), m_decimalSeparator);
+    markTypedAnswers(
+        m_example, typed, Text1->textBox(), Text2->textBox(), Text3->textBox(), m_decimalSeparator);
 }

@@ -5,12 +5,22 @@
 
 #include <QtTest>
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 // The single nearest to an exact ratio.
 float nearest(double numerator, double denominator)
 {
     return static_cast<float>(numerator / denominator);
+}
+
+// QCOMPARE lets floats a few units in the last place apart pass; the answers must be
+// the nearest singles exactly, as the checking of typed answers relies on them.
+std::uint32_t bitsOf(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
 }
 
 } // namespace
@@ -52,11 +62,10 @@ private slots:
         ExampleState state = exampleOf(example[0], example[1], example[2], example[3], example[4]);
         const ExampleState before = state;
         QVERIFY(solveExample(state));
-        QCOMPARE(state.vel1, vel1);
-        QCOMPARE(state.vel2, vel2);
-        QVERIFY(!std::signbit(state.vel2));
-        QCOMPARE(state.vel3, vel3);
-        QCOMPARE(state.totalDistance, totalDistance);
+        QCOMPARE(bitsOf(state.vel1), bitsOf(vel1));
+        QCOMPARE(bitsOf(state.vel2), bitsOf(vel2));
+        QCOMPARE(bitsOf(state.vel3), bitsOf(vel3));
+        QCOMPARE(bitsOf(state.totalDistance), bitsOf(totalDistance));
 
         // Only the four answers change, and solving again stores the same values.
         ExampleState answersOnly = before;
@@ -68,6 +77,16 @@ private slots:
         const ExampleState once = state;
         QVERIFY(solveExample(state));
         QCOMPARE(state, once);
+    }
+
+    void stageVelocitiesAreExactQuotients()
+    {
+        const auto velocities = stageVelocities(exampleOf(5, 6, 10, 8, 13));
+        const std::vector<std::pair<int, int>> expected{{6, 5}, {2, 5}, {-8, 3}};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(velocities[i].numerator, expected[i].first);
+            QCOMPARE(velocities[i].denominator, expected[i].second);
+        }
     }
 
     void noExampleYetChangesNothing()

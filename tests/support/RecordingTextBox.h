@@ -20,7 +20,19 @@ public:
         m_log.push_back(m_name + ": " + this->text);
     }
 
+    std::string typedText() const override { return typed; }
+
+    void markLines(const std::vector<LineMark>& lineMarks, std::string_view lineSummary) override
+    {
+        marks = lineMarks;
+        summary = lineSummary;
+        m_log.push_back(m_name + ": marked");
+    }
+
     std::string text;
+    std::string typed;
+    std::vector<LineMark> marks;
+    std::string summary;
 
 private:
     std::string m_name;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "AnswerReader.h"
+
+#include <string_view>
+#include <vector>
+
+struct ExampleState;
+
+// Judges what the student typed into an answer box against the exact answers of the
+// example, line by line. It reads only the box's text and the example; showing the
+// verdicts is left to the caller.
+struct LineVerdict {
+    enum class Mark { NotTyped, Right, Wrong };
+
+    Mark mark = Mark::NotTyped;
+    std::string_view typedLine; // a view into the judged text
+    std::size_t expectedNumbers = 0; // how many numbers the line's answer holds
+    std::vector<TypedNumber> numbers; // the numbers read as the line's answer; may be fewer
+};
+
+// One verdict per answer line of each box: the total distance; the velocity of each
+// stage; the distance and time at the end of each stage.
+std::vector<LineVerdict> judgeTotalDistance(const ExampleState& example, std::string_view typed);
+std::vector<LineVerdict> judgeVelocities(const ExampleState& example, std::string_view typed);
+std::vector<LineVerdict> judgeDistancesAndTimes(
+    const ExampleState& example, std::string_view typed);
+
+// Whether the typed number lies within 0.005 of numerator / denominator (denominator > 0),
+// decided exactly, however many digits it has.
+bool isCloseEnough(const TypedNumber& typed, int numerator, int denominator);
