@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -33,6 +34,8 @@ public:
     {
         const QString plain = fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
         const bool sameText = plain == m_box.toPlainText();
+        if (sameText && !m_marks.empty())
+            return; // the marked answers are already there, cursor and all
         m_writing = true;
         QTextDocument* document = m_box.document();
         if (document->isModified()) {
@@ -47,10 +50,7 @@ public:
             m_box.setPlainText(plain);
         }
         m_writing = false;
-        if (sameText)
-            showMarks();
-        else
-            clearMarks();
+        clearMarks();
     }
 
     std::string typedText() const override
@@ -136,7 +136,10 @@ bool AnswerBox::viewportEvent(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QPlainTextEdit::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const QString note = m_writer->noteAt(help->pos());
+    QString note = m_writer->noteAt(help->pos());
+    // A note quotes what the student typed, which must show as typed, never as markup.
+    if (Qt::mightBeRichText(note))
+        note = QStringLiteral("<p style='white-space:pre'>%1</p>").arg(note.toHtmlEscaped());
     if (note.isEmpty())
         QToolTip::hideText();
     else

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 const QColor background(255, 255, 192);
 const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
+const QColor markRight(200, 240, 200);
+const QColor markWrong(250, 205, 205);
 constexpr int frameWidth = 2;
 
 // Logical pixel of the drawing area that holds a point given in twips.
@@ -90,6 +93,56 @@ private:
     {
         return {
             box("Text1")->toPlainText(), box("Text2")->toPlainText(), box("Text3")->toPlainText()};
+    }
+
+    // Replaces a box's text by typing, as the student would.
+    void type(const char* name, const QString& text)
+    {
+        QPlainTextEdit* edit = box(name);
+        edit->selectAll();
+        const QStringList lines = text.split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClicks(edit, lines[i]);
+        }
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+    }
+
+    QColor unmarked() const { return box("Text1")->palette().color(QPalette::Base); }
+
+    // The background of each line at the box's right edge, where no text stands.
+    QList<QColor> lineBackgrounds(const char* name) const
+    {
+        QPlainTextEdit* edit = box(name);
+        const QImage image = edit->viewport()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        QList<QColor> colours;
+        for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+            const int y = edit->cursorRect(QTextCursor(block)).center().y();
+            colours << image.pixelColor(image.width() - 2, static_cast<int>(y * ratio));
+        }
+        return colours;
+    }
+
+    QString tooltipOver(const char* name, int line) const
+    {
+        QPlainTextEdit* edit = box(name);
+        const QPoint at
+            = edit->cursorRect(QTextCursor(edit->document()->findBlockByNumber(line))).center();
+        QHelpEvent hover(QEvent::ToolTip, at, edit->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(edit->viewport(), &hover);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        // A hidden tip lingers for a moment; the next hover must not read it.
+        static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        return shown;
+    }
+
+    QString description(const char* name) const
+    {
+        return QAccessible::queryAccessibleInterface(box(name))->text(QAccessible::Description);
     }
 
     void createForm()
@@ -553,6 +606,118 @@ private slots:
             "Tramo 1: de 0 s a 3 s, se aleja del origen hasta 4.00 m. "
             "Tramo 2: de 3 s a 6 s, en reposo a 4.00 m. "
             "Tramo 3: de 6 s a 8 s, vuelve al origen.");
+    }
+
+    // The student types some right and some wrong answers for the worked example.
+    void typedAnswersAreMarked()
+    {
+        m_form->show();
+        newExample(4, 6, 10, 9, 14);
+        type("Text1", "18");
+        type("Text2", "veloc 1 = 1.5\n\nveloc 2 = 0.4");
+        click("Command2");
+
+        // The boxes hold the answers exactly, whatever was typed.
+        QCOMPARE(boxTexts(),
+            QStringList({"recorrido total= 18.0 m",
+                "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25",
+                "distan 1= 6.00 m ; t= 4 s\ndistan 2= 9.00 m ; t= 10\ndistan 3= 0.00 m ; t= 14"}));
+        QCOMPARE(lineBackgrounds("Text1"), QList<QColor>({markRight}));
+        QCOMPARE(lineBackgrounds("Text2"), QList<QColor>({markRight, markWrong, unmarked()}));
+        QCOMPARE(lineBackgrounds("Text3"), QList<QColor>({unmarked(), unmarked(), unmarked()}));
+
+        QCOMPARE(tooltipOver("Text2", 0), "Tu respuesta: 1.5");
+        QCOMPARE(tooltipOver("Text2", 1), "Tu respuesta: 0.4");
+        QCOMPARE(tooltipOver("Text2", 2), "");
+        QCOMPARE(description("Text2"),
+            "Línea 1: correcta (tu respuesta: 1.5). Línea 2: incorrecta (tu respuesta: 0.4).");
+        QCOMPARE(description("Text1"), "Línea 1: correcta (tu respuesta: 18).");
+        QCOMPARE(description("Text3"), "");
+    }
+
+    void undoBringsBackTheStudentsText()
+    {
+        newExample(4, 6, 10, 9, 14);
+        type("Text2", "1.5\n0.4");
+        click("Command2");
+        QTest::keyClick(box("Text2"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box("Text2")->toPlainText(), "1.5\n0.4");
+        QCOMPARE(box("Text2")->extraSelections().size(), 0);
+        QCOMPARE(description("Text2"), "");
+
+        // Checked again as it now stands.
+        click("Command2");
+        QCOMPARE(
+            box("Text2")->toPlainText(), "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25");
+        QCOMPARE(box("Text2")->extraSelections().size(), 2);
+    }
+
+    void marksLastUntilTheTextChanges()
+    {
+        m_form->show();
+        newExample(4, 6, 10, 9, 14);
+        type("Text2", "1.5\n0.4");
+        click("Command2");
+        const QImage marked = box("Text2")->grab().toImage();
+
+        // A second "Calcula" with nothing new typed changes nothing.
+        click("Command2");
+        QCOMPARE(box("Text2")->grab().toImage(), marked);
+        QCOMPARE(description("Text2").isEmpty(), false);
+
+        // New typing is checked anew.
+        type("Text2", "1\n0.5\n-2.25");
+        QCOMPARE(box("Text2")->extraSelections().size(), 0);
+        click("Command2");
+        QCOMPARE(lineBackgrounds("Text2"), QList<QColor>({markWrong, markRight, markRight}));
+
+        // A new example takes every mark away.
+        type("Text1", "7");
+        click("Command2");
+        QCOMPARE(box("Text1")->extraSelections().size(), 1);
+        click("Command1");
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            QCOMPARE(box(name)->extraSelections().size(), 0);
+            QCOMPARE(description(name), "");
+        }
+    }
+
+    // Without typing the boxes look just as when the program only writes them.
+    void nothingTypedNothingMarked()
+    {
+        m_form->show();
+        newExample(4, 6, 10, 9, 14);
+        click("Command2");
+        click("Command2");
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            QPlainTextEdit* edit = box(name);
+            QCOMPARE(edit->extraSelections().size(), 0);
+            QCOMPARE(description(name), "");
+            const QImage shown = edit->grab().toImage();
+            edit->setPlainText(edit->toPlainText());
+            QCOMPARE(shown, edit->grab().toImage());
+        }
+    }
+
+    void typingBeforeAnyExampleMarksNothing()
+    {
+        type("Text1", "18");
+        click("Command2");
+        QCOMPARE(box("Text1")->toPlainText(), "18");
+        QCOMPARE(box("Text1")->extraSelections().size(), 0);
+    }
+
+    void notesUseTheRegionalSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        createForm();
+        m_form->show();
+        newExample(5, 8, 10, 9, 14);
+        type("Text2", "1.6");
+        click("Command2");
+        QCOMPARE(box("Text2")->toPlainText().section('\n', 0, 0), "veloc 1 = 1,60 m/s");
+        QCOMPARE(tooltipOver("Text2", 0), "Tu respuesta: 1,6");
+        QCOMPARE(lineBackgrounds("Text2").first(), markRight);
     }
 };
 

@@ -1,0 +1,133 @@
+#include "AnswerMarks.h"
+#include "Examples.h"
+#include "RecordingTextBox.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Boxes {
+    std::vector<std::string> log;
+    RecordingTextBox text1{"Text1", log};
+    RecordingTextBox text2{"Text2", log};
+    RecordingTextBox text3{"Text3", log};
+
+    void mark(const TypedAnswers& typed, std::string_view separator = ".")
+    {
+        markTypedAnswers(exampleOf(4, 6, 10, 9, 14), typed, text1, text2, text3, separator);
+    }
+};
+
+// The marks as "line:R:note" or "line:W:note", one a line.
+QStringList marksOf(const RecordingTextBox& box)
+{
+    QStringList marks;
+    for (const LineMark& mark : box.marks)
+        marks << QString::number(mark.line) + (mark.right ? ":R:" : ":W:")
+                + QString::fromStdString(mark.note);
+    return marks;
+}
+
+} // namespace
+
+class TestAnswerMarks : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The worked example: velocities 1.5, 0.5, -2.25; total 18; ends 6 m 4 s, 9 m 10 s, 0 m 14 s.
+    void notesAndSummaries_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("marks");
+        QTest::addColumn<QString>("summary");
+
+        QTest::addRow("velocities under a point")
+            << "Text2"
+            << "veloc 1 = 1,5\n\nv2 = 0.4"
+            << "." << QStringList{"0:R:Tu respuesta: 1.5", "1:W:Tu respuesta: 0.4"}
+            << "Línea 1: correcta (tu respuesta: 1.5). Línea 2: incorrecta (tu respuesta: 0.4).";
+        QTest::addRow("velocities under a comma")
+            << "Text2"
+            << "1.6\n0,5\n\u22122.25"
+            << ","
+            << QStringList{"0:W:Tu respuesta: 1,6", "1:R:Tu respuesta: 0,5",
+                   "2:R:Tu respuesta: -2,25"}
+            << "Línea 1: incorrecta (tu respuesta: 1,6). Línea 2: correcta (tu respuesta: 0,5). "
+               "Línea 3: correcta (tu respuesta: -2,25).";
+        QTest::addRow("fraction") << "Text2"
+                                  << "3/2"
+                                  << "," << QStringList{"0:R:Tu respuesta: 3/2"}
+                                  << "Línea 1: correcta (tu respuesta: 3/2).";
+        QTest::addRow("distances and times")
+            << "Text3"
+            << "d = 6 m, t = 4 s\n9,5 10"
+            << "," << QStringList{"0:R:Tu respuesta: 6 m; 4 s", "1:W:Tu respuesta: 9,5 m; 10 s"}
+            << "Línea 1: correcta (tu respuesta: 6 m; 4 s). "
+               "Línea 2: incorrecta (tu respuesta: 9,5 m; 10 s).";
+        QTest::addRow("total") << "Text1"
+                               << "18 m"
+                               << "." << QStringList{"0:R:Tu respuesta: 18"}
+                               << "Línea 1: correcta (tu respuesta: 18).";
+        // What cannot be read is shown as typed, on one line and cut short.
+        QTest::addRow("no number") << "Text1"
+                                   << "no lo sé"
+                                   << "." << QStringList{"0:W:Tu respuesta: no lo sé"}
+                                   << "Línea 1: incorrecta (tu respuesta: no lo sé).";
+        QTest::addRow("too few numbers") << "Text3"
+                                         << "6 m"
+                                         << "." << QStringList{"0:W:Tu respuesta: 6 m"}
+                                         << "Línea 1: incorrecta (tu respuesta: 6 m).";
+        QTest::addRow("control characters") << "Text1"
+                                            << "no\x01s\t\x7f"
+                                            << "." << QStringList{"0:W:Tu respuesta: no s  "}
+                                            << "Línea 1: incorrecta (tu respuesta: no s  ).";
+        QTest::addRow("long line")
+            << "Text1" << QString(50, QChar(0x00E1)) << "."
+            << QStringList{"0:W:Tu respuesta: " + QString(40, QChar(0x00E1)) + QChar(0x2026)}
+            << "Línea 1: incorrecta (tu respuesta: " + QString(40, QChar(0x00E1)) + QChar(0x2026)
+                + ").";
+        QTest::addRow("long number")
+            << "Text1" << QString(60, '9') << "."
+            << QStringList{"0:W:Tu respuesta: " + QString(40, '9') + QChar(0x2026)}
+            << "Línea 1: incorrecta (tu respuesta: " + QString(40, '9') + QChar(0x2026) + ").";
+        QTest::addRow("blank") << "Text2"
+                               << " \n\t"
+                               << "." << QStringList() << "";
+    }
+
+    void notesAndSummaries()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, marks);
+        QFETCH(QString, summary);
+        Boxes boxes;
+        TypedAnswers answers;
+        (box == "Text1"          ? answers.totalDistance
+                : box == "Text2" ? answers.velocities
+                                 : answers.distancesAndTimes)
+            = typed.toStdString();
+        boxes.mark(answers, separator.toStdString());
+
+        // Only the box the student typed into is marked.
+        QCOMPARE(boxes.log, std::vector<std::string>{box.toStdString() + ": marked"});
+        const RecordingTextBox& marked = box == "Text1" ? boxes.text1
+            : box == "Text2"                            ? boxes.text2
+                                                        : boxes.text3;
+        QCOMPARE(marksOf(marked), marks);
+        QCOMPARE(QString::fromStdString(marked.summary), summary);
+    }
+
+    void nothingTypedMarksNothing()
+    {
+        Boxes boxes;
+        boxes.mark({});
+        QVERIFY(boxes.log.empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAnswerMarks)
+#include "tst_answermarks.moc"
