@@ -6,8 +6,10 @@ RELEASE_DIR ?= build-release
 BENCH_DIR ?= build-bench
 SANITIZE_DIR ?= build-sanitize
 COVERAGE_DIR ?= build-coverage
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test check coverage install package bench clean
+.PHONY: all deps build run test check coverage fuzz install package bench clean
 
 all: build
 
@@ -34,6 +36,7 @@ check: deps
 	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 	$(MAKE) --no-print-directory coverage
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
 coverage: deps
 	@./scripts/install-deps.sh gcovr
@@ -44,6 +47,17 @@ coverage: deps
 	gcovr --root . --object-directory $(COVERAGE_DIR) --filter exercise/ --filter presentation/ \
 	    --exclude-throw-branches --exclude-unreachable-branches --print-summary \
 	    --fail-under-line 100 --fail-under-branch 100
+
+# The reader of typed answers under libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer, from the seeds kept in the repository; what it finds
+# becomes a row of the reader's tests.
+fuzz: deps
+	@./scripts/install-deps.sh clang libclang-rt-14-dev
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DFUZZ=ON
+	cmake --build $(FUZZ_DIR) --target fuzz_answerreader --parallel $(JOBS)
+	mkdir -p $(FUZZ_DIR)/corpus
+	./$(FUZZ_DIR)/tests/fuzz_answerreader -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	    -timeout=5 -print_final_stats=1 $(FUZZ_DIR)/corpus tests/exercise/fuzz_answerreader_seeds
 
 install: build
 	cmake --install $(BUILD_DIR)
@@ -64,4 +78,4 @@ bench: deps
 	./$(BENCH_DIR)/bench/bench_program && ./$(BENCH_DIR)/bench/bench_startup
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR) $(FUZZ_DIR)
