@@ -33,14 +33,16 @@ public:
     }
 
     // A figure is a benchmark's time, or "benchmark:counter"; figures that did not run
-    // (left out by --benchmark_filter) print nothing.
+    // (left out by --benchmark_filter) print nothing. The scale makes figures of
+    // different sizes comparable, such as times of inputs of different lengths.
     void printRatio(const char* what, const std::string& figure, const std::string& baseline,
-        const char* goal) const
+        const char* goal, double scale = 1) const
     {
         const auto value = m_figures.find(figure);
         const auto base = m_figures.find(baseline);
         if (value != m_figures.end() && base != m_figures.end())
-            std::printf("%-56s %6.3fx  (goal %s)\n", what, value->second / base->second, goal);
+            std::printf(
+                "%-56s %6.3fx  (goal %s)\n", what, scale * value->second / base->second, goal);
     }
 
 private:

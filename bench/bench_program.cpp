@@ -1,5 +1,6 @@
 // The graph through the real picture box against plain QPainter calls, and the two
 // clicks on the offscreen window against the logic they run.
+#include "AnswerJudge.h"
 #include "DrawingSurface.h"
 #include "ExampleGenerator.h"
 #include "ExampleSolver.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -132,7 +134,75 @@ void clickCalcula(benchmark::State& state)
 class DiscardedText final : public TextBox {
 public:
     void setText(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    std::string typedText() const override { return {}; }
+    void markLines(const std::vector<LineMark>& marks, std::string_view) override
+    {
+        benchmark::DoNotOptimize(marks.data());
+    }
 };
+
+// "Calcula" on the window, in turn with answers typed into all three boxes and with the
+// boxes as the program left them; the medians of each are compared.
+void clickCalculaTypedInTurn(benchmark::State& state)
+{
+    Form1 form;
+    form.show();
+    QTest::mouseClick(button(form, "Command1"), Qt::LeftButton);
+    QPushButton* command2 = button(form, "Command2");
+    const std::vector<std::pair<const char*, QString>> typedAnswers{
+        {"Text1", QStringLiteral("recorrido total = 18 m")},
+        {"Text2", QStringLiteral("veloc 1 = 1,5\nveloc 2 = 0.5\nveloc 3 = -2,25")},
+        {"Text3", QStringLiteral("d1 = 6 m; t = 4 s\nd2 = 9 m; t = 10 s\nd3 = 0 m; t = 14 s")},
+    };
+    const auto fillBoxes = [&](bool typed) {
+        for (const auto& [name, text] : typedAnswers) {
+            auto* box = form.findChild<QPlainTextEdit*>(QLatin1String(name));
+            box->setPlainText(typed ? text : QStringLiteral(" "));
+            box->document()->setModified(typed);
+        }
+    };
+    std::vector<double> typed, untyped;
+    for (auto _ : state) {
+        fillBoxes(true);
+        typed.push_back(microsecondsOf([&] { QTest::mouseClick(command2, Qt::LeftButton); }));
+        fillBoxes(false);
+        untyped.push_back(microsecondsOf([&] { QTest::mouseClick(command2, Qt::LeftButton); }));
+        state.SetIterationTime(typed.back() / 1e6);
+    }
+    state.counters["typed_us"] = median(typed);
+    state.counters["untyped_us"] = median(untyped);
+}
+
+const ExampleState workedExample = exampleOf(4, 6, 10, 9, 14);
+
+void judgeTypicalBox(benchmark::State& state)
+{
+    const std::string typed = "veloc 1 = 1,5\nveloc 2 = 0.5\nveloc 3 = -2,25";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(judgeVelocities(workedExample, typed));
+}
+
+// A paste of the given size on one line, the hardest case as every number of the line is
+// read: answer-like text with units, signs, fractions and noise.
+std::string pasteOf(std::size_t bytes)
+{
+    const std::string pattern = "v = -2,25 m/s; d1 = 6 m, t = 4 s 3/2 1.2.3 NaN \u2212"
+                                "7 ";
+    std::string paste;
+    while (paste.size() + pattern.size() <= bytes)
+        paste += pattern;
+    return paste + std::string(bytes - paste.size(), 'x');
+}
+
+void judgePaste(benchmark::State& state)
+{
+    const std::string paste = pasteOf(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(judgeVelocities(workedExample, paste));
+        benchmark::DoNotOptimize(judgeDistancesAndTimes(workedExample, paste));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
 
 void generateSolveAndWrite(benchmark::State& state)
 {
@@ -160,6 +230,12 @@ int main(int argc, char* argv[])
     benchmark::RegisterBenchmark("click_NuevoEjemplo", clickNuevoEjemplo);
     benchmark::RegisterBenchmark("click_Calcula", clickCalcula);
     benchmark::RegisterBenchmark("logic_generate_solve_texts", generateSolveAndWrite);
+    benchmark::RegisterBenchmark("click_Calcula_typed", clickCalculaTypedInTurn)
+        ->UseManualTime()
+        ->Iterations(5000);
+    benchmark::RegisterBenchmark("judge_typical_box", judgeTypicalBox);
+    benchmark::RegisterBenchmark("judge_paste_64KB", judgePaste)->Arg(64 << 10);
+    benchmark::RegisterBenchmark("judge_paste_1MB", judgePaste)->Arg(1 << 20);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -170,5 +246,13 @@ int main(int argc, char* argv[])
         "click_NuevoEjemplo", "logic_generate_solve_texts", "none, reported");
     reporter.printRatio("\"Calcula\" click / generator + solver + texts", "click_Calcula",
         "logic_generate_solve_texts", "none, reported");
+    reporter.printRatio("\"Calcula\" click with typed answers / without",
+        "click_Calcula_typed:typed_us", "click_Calcula_typed:untyped_us", "<= 1.2x");
+    reporter.printRatio("judging a typical typed box / generator + solver + texts",
+        "judge_typical_box", "logic_generate_solve_texts", "none, reported");
+    // Each run judges its paste as velocities and as distances and times; per byte, the
+    // megabyte costs what 64 KB does when the time is linear.
+    reporter.printRatio("time per byte: 1 MB paste / 64 KB paste", "judge_paste_1MB",
+        "judge_paste_64KB", "<= 1.2x", 1.0 / 16);
     return 0;
 }

@@ -68,9 +68,16 @@ void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, std::string_vi
             continue;
         const bool right = verdict.mark == LineVerdict::Mark::Right;
         const std::string answer = shownAnswer(verdict, decimalSeparator);
-        marks.push_back({static_cast<int>(line), right, "Tu respuesta: " + answer});
-        summary += (summary.empty() ? "" : " ") + std::string("Línea ") + std::to_string(line + 1)
-            + (right ? ": correcta" : ": incorrecta") + " (tu respuesta: " + answer + ").";
+        marks.push_back(
+            {static_cast<int>(line), right, std::string("Tu respuesta: ").append(answer)});
+        if (!summary.empty())
+            summary += ' ';
+        summary.append("Línea ")
+            .append(std::to_string(line + 1))
+            .append(right ? ": correcta" : ": incorrecta")
+            .append(" (tu respuesta: ")
+            .append(answer)
+            .append(").");
     }
     box.markLines(marks, summary);
 }
