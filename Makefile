@@ -2,14 +2,14 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-RELEASE_DIR ?= build-release
+PACKAGE_DIR ?= build-package
 BENCH_DIR ?= build-bench
 SANITIZE_DIR ?= build-sanitize
 COVERAGE_DIR ?= build-coverage
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test check coverage fuzz install package bench clean
+.PHONY: all deps build run test check coverage fuzz install package lint-package package-check bench clean
 
 all: build
 
@@ -37,6 +37,7 @@ check: deps
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure --parallel $(JOBS)
 	$(MAKE) --no-print-directory coverage
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
+	$(MAKE) --no-print-directory lint-package
 
 coverage: deps
 	@./scripts/install-deps.sh gcovr
@@ -62,12 +63,24 @@ fuzz: deps
 install: build
 	cmake --install $(BUILD_DIR)
 
-# A release .deb in $(RELEASE_DIR); dpkg-dev works out its library dependencies.
+# The Debian package, built as Debian builds it (debian/), from a copy of the sources in
+# $(PACKAGE_DIR), where the .deb, its -dbgsym and the .changes land.
 package: deps
-	@./scripts/install-deps.sh dpkg-dev
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(RELEASE_DIR) --parallel $(JOBS)
-	cd $(RELEASE_DIR) && cpack
+	@./scripts/install-deps.sh debhelper dpkg-dev
+	rm -rf $(PACKAGE_DIR) && mkdir -p $(PACKAGE_DIR)/source
+	git ls-files -z | xargs -0 cp --parents -t $(PACKAGE_DIR)/source
+	cd $(PACKAGE_DIR)/source && dpkg-buildpackage -us -uc -b
+	@ls $(PACKAGE_DIR)/*.deb
+
+# lintian on the package, every tag shown; any error or warning fails.
+lint-package: package
+	@./scripts/install-deps.sh lintian
+	lintian --info --display-info --fail-on error,warning $(PACKAGE_DIR)/*.changes
+
+# As root: installs the package into a fresh Debian 12 chroot, runs it, purges it and
+# looks for anything left behind. Takes minutes; not part of `make test`.
+package-check: package
+	./scripts/package-check.sh $(PACKAGE_DIR)
 
 # Release build; prints each figure as a ratio against its baseline.
 bench: deps
@@ -78,4 +91,4 @@ bench: deps
 	./$(BENCH_DIR)/bench/bench_program && ./$(BENCH_DIR)/bench/bench_startup
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR) $(FUZZ_DIR)

@@ -3,9 +3,10 @@
 #include "ExampleSolver.h"
 #include "ExampleState.h"
 
-#include <compare>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -62,14 +63,15 @@ public:
 
     bool isZero() const { return m_limbs.empty(); }
 
-    friend std::strong_ordering operator<=>(const Natural& a, const Natural& b)
+    // -1, 0 or 1 as a is less than, equal to or greater than b.
+    friend int compare(const Natural& a, const Natural& b)
     {
         if (a.m_limbs.size() != b.m_limbs.size())
-            return a.m_limbs.size() <=> b.m_limbs.size();
+            return a.m_limbs.size() < b.m_limbs.size() ? -1 : 1;
         for (std::size_t i = a.m_limbs.size(); i-- > 0;)
             if (a.m_limbs[i] != b.m_limbs[i])
-                return a.m_limbs[i] <=> b.m_limbs[i];
-        return std::strong_ordering::equal;
+                return a.m_limbs[i] < b.m_limbs[i] ? -1 : 1;
+        return 0;
     }
 
 private:
@@ -95,33 +97,46 @@ struct SignedNatural {
     {
         if (a.sign() != b.sign())
             return a.sign() < b.sign();
-        const auto order = a.magnitude <=> b.magnitude;
-        return a.sign() < 0 ? order >= 0 : order <= 0;
+        return a.sign() * compare(a.magnitude, b.magnitude) <= 0;
     }
 };
 
-// The exact answers of one line of a box.
-using AnswerLine = std::vector<Quotient>;
+// The exact answers of one line of a box: one number, or a distance and a time.
+struct AnswerLine {
+    std::array<Quotient, 2> values{};
+    std::size_t count = 0;
+};
 
 Quotient whole(std::int16_t value)
 {
     return {value, 1};
 }
 
-std::vector<LineVerdict> judgeLines(std::string_view typed, const std::vector<AnswerLine>& answers)
+AnswerLine oneNumber(Quotient value)
+{
+    return {{value, {}}, 1};
+}
+
+AnswerLine distanceAndTime(std::int16_t distance, std::int16_t time)
+{
+    return {{whole(distance), whole(time)}, 2};
+}
+
+std::vector<LineVerdict> judgeLines(std::string_view typed, std::span<const AnswerLine> answers)
 {
     std::vector<LineVerdict> verdicts(answers.size());
     for (std::size_t k = 0; k < answers.size(); ++k)
-        verdicts[k].expectedNumbers = answers[k].size();
+        verdicts[k].expectedNumbers = answers[k].count;
     const std::vector<std::string_view> lines = answerLines(typed);
     for (std::size_t k = 0; k < answers.size() && k < lines.size(); ++k) {
         LineVerdict& verdict = verdicts[k];
         const AnswerLine& answer = answers[k];
         verdict.typedLine = lines[k];
-        verdict.numbers = lastNumbers(lines[k], answer.size());
-        bool right = verdict.numbers.size() == answer.size();
-        for (std::size_t i = 0; right && i < answer.size(); ++i)
-            right = isCloseEnough(verdict.numbers[i], answer[i].numerator, answer[i].denominator);
+        verdict.numbers = lastNumbers(lines[k], answer.count);
+        bool right = verdict.numbers.size() == answer.count;
+        for (std::size_t i = 0; right && i < answer.count; ++i)
+            right = isCloseEnough(
+                verdict.numbers[i], answer.values[i].numerator, answer.values[i].denominator);
         verdict.mark = right ? LineVerdict::Mark::Right : LineVerdict::Mark::Wrong;
     }
     return verdicts;
@@ -152,21 +167,21 @@ bool isCloseEnough(const TypedNumber& typed, int numerator, int denominator)
 
 std::vector<LineVerdict> judgeTotalDistance(const ExampleState& example, std::string_view typed)
 {
-    return judgeLines(typed, {{whole(totalPath(example))}});
+    const std::array answers{oneNumber(whole(totalPath(example)))};
+    return judgeLines(typed, answers);
 }
 
 std::vector<LineVerdict> judgeVelocities(const ExampleState& example, std::string_view typed)
 {
     const auto velocities = stageVelocities(example);
-    return judgeLines(typed, {{velocities[0]}, {velocities[1]}, {velocities[2]}});
+    const std::array answers{
+        oneNumber(velocities[0]), oneNumber(velocities[1]), oneNumber(velocities[2])};
+    return judgeLines(typed, answers);
 }
 
 std::vector<LineVerdict> judgeDistancesAndTimes(const ExampleState& example, std::string_view typed)
 {
-    return judgeLines(typed,
-        {
-            {whole(example.d1), whole(example.t1)},
-            {whole(example.d2), whole(example.t2)},
-            {whole(example.d3), whole(example.t3)},
-        });
+    const std::array answers{distanceAndTime(example.d1, example.t1),
+        distanceAndTime(example.d2, example.t2), distanceAndTime(example.d3, example.t3)};
+    return judgeLines(typed, answers);
 }

@@ -21,9 +21,11 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// Runs begin and end with a digit, so no part of one split at a slash or a separator is
+// empty.
 bool isAllDigits(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+    return std::all_of(text.begin(), text.end(), isDigit);
 }
 
 // The length of the sign that ends at `end`, or 0 when none does.

@@ -12,6 +12,8 @@ qt6-qpa-plugins
 fonts-liberation2
 desktop-file-utils
 appstream
+man-db
+groff-base
 $*
 "
 

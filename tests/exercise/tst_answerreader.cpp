@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<QByteArray>("typed");
         QTest::addColumn<QStringList>("lines");
         QTest::addRow("empty") << QByteArray() << QStringList();
-        QTest::addRow("blanks only") << QByteArray(" \t\r\n \n") << QStringList();
+        QTest::addRow("blanks only") << QByteArray(" \t\r\n \v\f\n") << QStringList();
         QTest::addRow("blank lines skipped")
             << QByteArray("\n1.5\n\n  \n0,5\n-2") << QStringList{"1.5", "0,5", "-2"};
         QTest::addRow("no numbers still a line") << QByteArray("NaN\n2") << QStringList{"NaN", "2"};

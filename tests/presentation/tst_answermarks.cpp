@@ -75,6 +75,10 @@ private slots:
                                    << "no lo sé"
                                    << "." << QStringList{"0:W:Tu respuesta: no lo sé"}
                                    << "Línea 1: incorrecta (tu respuesta: no lo sé).";
+        QTest::addRow("unreadable number") << "Text1"
+                                           << "t = 1.2.3"
+                                           << "." << QStringList{"0:W:Tu respuesta: t = 1.2.3"}
+                                           << "Línea 1: incorrecta (tu respuesta: t = 1.2.3).";
         QTest::addRow("too few numbers") << "Text3"
                                          << "6 m"
                                          << "." << QStringList{"0:W:Tu respuesta: 6 m"}
