@@ -107,17 +107,17 @@ struct AnswerLine {
     std::size_t count = 0;
 };
 
-Quotient whole(std::int16_t value)
+constexpr Quotient whole(std::int16_t value) noexcept
 {
     return {value, 1};
 }
 
-AnswerLine oneNumber(Quotient value)
+constexpr AnswerLine oneNumber(Quotient value) noexcept
 {
     return {{value, {}}, 1};
 }
 
-AnswerLine distanceAndTime(std::int16_t distance, std::int16_t time)
+constexpr AnswerLine distanceAndTime(std::int16_t distance, std::int16_t time) noexcept
 {
     return {{whole(distance), whole(time)}, 2};
 }
@@ -162,7 +162,9 @@ bool isCloseEnough(const TypedNumber& typed, int numerator, int denominator)
         return SignedNatural{
             value < 0, typedDenominator.times(static_cast<std::uint32_t>(std::abs(value)))};
     };
-    return bound(-denominator) <= scaledTyped && scaledTyped <= bound(denominator);
+    const SignedNatural lowest = bound(-denominator);
+    const SignedNatural highest = bound(denominator);
+    return lowest <= scaledTyped && scaledTyped <= highest;
 }
 
 std::vector<LineVerdict> judgeTotalDistance(const ExampleState& example, std::string_view typed)
