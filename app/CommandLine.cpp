@@ -1,22 +1,83 @@
 #include "CommandLine.h"
 
+#include "SeededRandomSource.h"
+
 #include <QCommandLineParser>
 
 namespace {
 
+constexpr int largestWorksheet = 1000;
+
 // The same wording as the manual page, distancia-tiempo(1).
-const QString helpText
-    = QStringLiteral("Uso: distancia-tiempo [OPCIÓN]\n"
-                     "Ejercicios de gráficas distancia/tiempo del movimiento rectilíneo uniforme.\n"
-                     "Sin opciones, abre la ventana del programa.\n"
-                     "\n"
-                     "Opciones:\n"
-                     "  -h, --help     muestra esta ayuda y termina\n"
-                     "  -v, --version  muestra la versión del programa y termina\n");
+const QString helpText = QStringLiteral(
+    "Uso: distancia-tiempo [OPCIÓN]...\n"
+    "Ejercicios de gráficas distancia/tiempo del movimiento rectilíneo uniforme.\n"
+    "Sin opciones, abre la ventana del programa.\n"
+    "\n"
+    "Opciones:\n"
+    "  -h, --help           muestra esta ayuda y termina\n"
+    "  -v, --version        muestra la versión del programa y termina\n"
+    "  --worksheet N        escribe una hoja de N ejercicios (de 1 a 1000) con sus\n"
+    "                       soluciones en un PDF y termina, sin abrir la ventana\n"
+    "  --seed S             la semilla de la hoja (de 1 a 2147483647): la misma\n"
+    "                       semilla da siempre la misma hoja; sin ella, se toma del reloj\n"
+    "  --output ARCHIVO     el PDF de la hoja; sin esta opción, hoja-S.pdf en la\n"
+    "                       carpeta actual\n"
+    "\n"
+    "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir la hoja,\n"
+    "2 si una opción o un argumento no es válido.\n");
 
 QString quoted(const QString& text)
 {
     return QStringLiteral("«%1»").arg(text);
+}
+
+CommandLineRequest requestOf(CommandLineRequest::Action action, const QString& output = {})
+{
+    CommandLineRequest request;
+    request.action = action;
+    request.output = output;
+    return request;
+}
+
+CommandLineRequest refusal(const QString& reason)
+{
+    return requestOf(CommandLineRequest::Action::Refuse, reason);
+}
+
+// A whole number written in plain digits within the range, or nothing: "1e3", "+5",
+// " 7" and "0x10" are not.
+std::optional<std::uint32_t> wholeNumber(
+    const QString& text, std::uint32_t smallest, std::uint32_t largest)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c.unicode() - '0');
+    }
+    if (value < smallest || value > largest)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+// QCommandLineParser's own messages are English; this finds what it stumbled on.
+QString parseFailure(const QCommandLineParser& parser, const QStringList& arguments,
+    const QList<QCommandLineOption>& withValue)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString option = parser.unknownOptionNames().first();
+        return QStringLiteral("Opción desconocida: %1")
+            .arg(quoted((option.size() == 1 ? "-" : "--") + option));
+    }
+    const QString last = arguments.last();
+    for (const QCommandLineOption& option : withValue)
+        if (last == "--" + option.names().first())
+            return QStringLiteral("Falta el valor de la opción %1").arg(quoted(last));
+    return QStringLiteral("Opción no válida en %1")
+        .arg(quoted(arguments.mid(1).join(QLatin1Char(' '))));
 }
 
 } // namespace
@@ -27,28 +88,56 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption showVersion(
         {QStringLiteral("v"), QStringLiteral("version")}, QString());
-    parser.addOption(help);
-    parser.addOption(showVersion);
+    const QCommandLineOption worksheet(QStringLiteral("worksheet"), QString(), QStringLiteral("N"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
+    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("ARCHIVO"));
+    parser.addOptions({help, showVersion, worksheet, seed, output});
 
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.isEmpty()) // a value given to an option that takes none
-            return {CommandLineRequest::Action::Refuse,
-                QStringLiteral("Opción no válida en %1")
-                    .arg(quoted(arguments.mid(1).join(QLatin1Char(' '))))};
-        const QString option = unknown.first();
-        return {CommandLineRequest::Action::Refuse,
-            QStringLiteral("Opción desconocida: %1")
-                .arg(quoted((option.size() == 1 ? "-" : "--") + option))};
-    }
+    if (!parser.parse(arguments))
+        return refusal(parseFailure(parser, arguments, {worksheet, seed, output}));
     if (!parser.positionalArguments().isEmpty())
-        return {CommandLineRequest::Action::Refuse,
-            QStringLiteral("Argumento no esperado: %1")
-                .arg(quoted(parser.positionalArguments().first()))};
+        return refusal(QStringLiteral("Argumento no esperado: %1")
+                           .arg(quoted(parser.positionalArguments().first())));
     if (parser.isSet(help))
-        return {CommandLineRequest::Action::ShowHelp, helpText};
+        return requestOf(CommandLineRequest::Action::ShowHelp, helpText);
     if (parser.isSet(showVersion))
-        return {CommandLineRequest::Action::ShowVersion,
-            QStringLiteral("distancia-tiempo %1\n").arg(version)};
-    return {};
+        return requestOf(CommandLineRequest::Action::ShowVersion,
+            QStringLiteral("distancia-tiempo %1\n").arg(version));
+    if (!parser.isSet(worksheet)) {
+        for (const QCommandLineOption& option : {seed, output})
+            if (parser.isSet(option))
+                return refusal(QStringLiteral("La opción %1 solo vale con --worksheet")
+                                   .arg(quoted("--" + option.names().first())));
+        return {};
+    }
+
+    CommandLineRequest request = requestOf(CommandLineRequest::Action::WriteWorksheet);
+    const auto count = wholeNumber(parser.value(worksheet), 1, largestWorksheet);
+    if (!count)
+        return refusal(
+            QStringLiteral("El número de ejercicios debe ser un número entero de 1 a %1, "
+                           "no %2")
+                .arg(largestWorksheet)
+                .arg(quoted(parser.value(worksheet))));
+    request.exerciseCount = static_cast<int>(*count);
+    if (parser.isSet(seed)) {
+        request.seed = wholeNumber(
+            parser.value(seed), SeededRandomSource::smallestSeed, SeededRandomSource::largestSeed);
+        if (!request.seed)
+            return refusal(QStringLiteral("La semilla debe ser un número entero de %1 a %2, no %3")
+                               .arg(SeededRandomSource::smallestSeed)
+                               .arg(SeededRandomSource::largestSeed)
+                               .arg(quoted(parser.value(seed))));
+    }
+    if (parser.isSet(output)) {
+        request.file = parser.value(output);
+        if (request.file.isEmpty())
+            return refusal(QStringLiteral("Falta el nombre del archivo de --output"));
+    }
+    return request;
+}
+
+QString defaultWorksheetFile(std::uint32_t seed)
+{
+    return QStringLiteral("hoja-%1.pdf").arg(seed);
 }

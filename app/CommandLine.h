@@ -3,15 +3,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <optional>
+
 // What the command line asks of the program. Without options it opens the window; the
 // texts are Spanish, as the program is.
 struct CommandLineRequest {
-    enum class Action { OpenWindow, ShowHelp, ShowVersion, Refuse };
+    enum class Action { OpenWindow, ShowHelp, ShowVersion, WriteWorksheet, Refuse };
 
     Action action = Action::OpenWindow;
     QString output; // for standard output, or the reason for refusing
+    // For a worksheet: how many exercises, the seed if one was given, and the file.
+    int exerciseCount = 0;
+    std::optional<std::uint32_t> seed;
+    QString file;
 };
 
 // Reads the arguments (the program's name first) without needing a display, so that
-// --help and --version work anywhere.
+// --help, --version and worksheets work anywhere.
 CommandLineRequest parseCommandLine(const QStringList& arguments, const QString& version);
+
+// The file a worksheet goes to when none is named: hoja-SEED.pdf in the current folder.
+QString defaultWorksheetFile(std::uint32_t seed);

@@ -1,9 +1,34 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "WorksheetFile.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
+
+namespace {
+
+// A worksheet from the command line: written without a window or a display.
+int writeWorksheetCommand(int argc, char* argv[], const CommandLineRequest& request)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const std::uint32_t seed = request.seed.value_or(seedFromClock());
+    const QString file = request.file.isEmpty() ? defaultWorksheetFile(seed) : request.file;
+    const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
+    const FileWriteResult result
+        = writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator});
+    if (result.outcome != FileWriteResult::Outcome::Written) {
+        std::fprintf(stderr, "distancia-tiempo: %s\n", result.message.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("Hoja de %d ejercicios, semilla %u, escrita en %s\n", request.exerciseCount,
+        static_cast<unsigned>(seed), file.toLocal8Bit().constData());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +47,8 @@ int main(int argc, char* argv[])
             "distancia-tiempo: %s\nPrueba «distancia-tiempo --help» para más información.\n",
             request.output.toLocal8Bit().constData());
         return 2;
+    case CommandLineRequest::Action::WriteWorksheet:
+        return writeWorksheetCommand(argc, argv, request);
     case CommandLineRequest::Action::OpenWindow:
         break;
     }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int borderWidth = 2;
-
 QColor toQColor(Rgb colour)
 {
     return {colour.red, colour.green, colour.blue};

@@ -5,6 +5,10 @@
 struct ExampleState;
 class DrawingSurface;
 
+// The picture the graph is drawn for, frame included, in twips.
+inline constexpr int graphPictureWidth = 4575;
+inline constexpr int graphPictureHeight = 2895;
+
 // The format pictures of the values printed at the time and distance ticks.
 inline constexpr std::string_view timeTickPicture = "#";
 inline constexpr std::string_view distanceTickPicture = "#.00";

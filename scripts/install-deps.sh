@@ -14,6 +14,7 @@ desktop-file-utils
 appstream
 man-db
 groff-base
+poppler-utils
 $*
 "
 

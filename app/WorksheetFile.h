@@ -1,0 +1,14 @@
+#pragma once
+
+#include "SafeFile.h"
+#include "Worksheet.h"
+
+#include <cstdint>
+
+// Writes the worksheet as a PDF on the page size of the user's regional settings, whole
+// or not at all; cancelled by the progress callback, it leaves no file.
+FileWriteResult writeWorksheetFile(
+    const QString& path, const Worksheet& sheet, const PageProgress& progress = {});
+
+// A seed for a new worksheet, from the clock.
+std::uint32_t seedFromClock();

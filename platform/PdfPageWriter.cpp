@@ -1,0 +1,213 @@
+#include "PdfPageWriter.h"
+
+#include "DrawingSurface.h"
+#include "PictureBox.h"
+#include "Twips.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int twipsPerInch = 1440;
+constexpr qreal twipsPerPoint = 20;
+// One pixel of the window, so that lines weigh on paper what they weigh on screen.
+constexpr qreal lineWidth = twipsPerPixel;
+const QColor ruleColour(160, 160, 160);
+const QString fontFamily = QStringLiteral("Liberation Sans");
+// The window's 10-pixel font, in points.
+constexpr qreal graphFontPoints = 7.5;
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor toQColor(Rgb colour)
+{
+    return {colour.red, colour.green, colour.blue};
+}
+
+QFont fontOf(PageWriter::TextStyle style)
+{
+    QFont font(fontFamily);
+    switch (style) {
+    case PageWriter::TextStyle::Title:
+        font.setPointSizeF(16);
+        font.setBold(true);
+        break;
+    case PageWriter::TextStyle::Heading:
+        font.setPointSizeF(11);
+        font.setBold(true);
+        break;
+    case PageWriter::TextStyle::Body:
+        font.setPointSizeF(10);
+        break;
+    case PageWriter::TextStyle::Footnote:
+        font.setPointSizeF(8);
+        break;
+    }
+    return font;
+}
+
+} // namespace
+
+struct PdfPageWriter::Document {
+    Document(QIODevice& device, const QPageSize& size)
+        : writer(&device)
+    {
+        writer.setPageSize(size);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(twipsPerInch);
+    }
+
+    QPdfWriter writer;
+    QPainter painter;
+};
+
+// A graph's framed area on the page: the picture box's drawing operations, in twips from
+// the area's corner, cut off at its edges.
+class PdfPageWriter::Graph final : public DrawingSurface {
+public:
+    Graph(QPainter& painter, const QColor& background)
+        : m_painter(painter)
+        , m_background(background)
+    {
+        m_font.setPointSizeF(graphFontPoints);
+    }
+
+    // The frame is drawn where the picture box has its border, so the drawing area inside
+    // it is the picture box's.
+    void place(const QRectF& picture)
+    {
+        const qreal border = PictureBox::borderWidth * twipsPerPixel;
+        m_area = picture.adjusted(border, border, -border, -border);
+        m_current = {};
+        clearSurface();
+        m_painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(
+            picture.adjusted(lineWidth / 2, lineWidth / 2, -lineWidth / 2, -lineWidth / 2));
+    }
+
+    void clearSurface() override { m_painter.fillRect(m_area, m_background); }
+
+    void drawLine(float x1, float y1, float x2, float y2, std::optional<Rgb> colour) override
+    {
+        m_current = {x2, y2};
+        Clipped clipped(*this);
+        m_painter.setPen(
+            QPen(colour ? toQColor(*colour) : Qt::black, lineWidth, Qt::SolidLine, Qt::FlatCap));
+        m_painter.drawLine(QPointF(x1, y1), m_current);
+    }
+
+    void plotPoint(float x, float y, Rgb colour) override
+    {
+        m_current = {x, y};
+        Clipped clipped(*this);
+        m_painter.fillRect(QRectF(m_current, QSizeF(lineWidth, lineWidth)), toQColor(colour));
+    }
+
+    void printAtCurrent(std::string_view text) override
+    {
+        Clipped clipped(*this);
+        m_painter.setFont(m_font);
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(QRectF(m_current, m_area.size()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, fromUtf8(text));
+    }
+
+private:
+    // Draws in the area's coordinates, cut off at its edges, while it lives.
+    class Clipped {
+    public:
+        explicit Clipped(Graph& graph)
+            : m_painter(graph.m_painter)
+        {
+            m_painter.save();
+            m_painter.setClipRect(graph.m_area);
+            m_painter.translate(graph.m_area.topLeft());
+        }
+        ~Clipped() { m_painter.restore(); }
+
+    private:
+        QPainter& m_painter;
+    };
+
+    QPainter& m_painter;
+    QColor m_background;
+    QFont m_font{fontFamily};
+    QRectF m_area;
+    QPointF m_current;
+};
+
+PdfPageWriter::PdfPageWriter(QIODevice& device, const QPageSize& pageSize,
+    const QColor& graphBackground, const QString& title)
+    : m_document(std::make_unique<Document>(device, pageSize))
+    , m_graph(std::make_unique<Graph>(m_document->painter, graphBackground))
+{
+    m_document->writer.setTitle(title);
+    m_document->writer.setCreator(QStringLiteral("distancia-tiempo"));
+}
+
+PdfPageWriter::~PdfPageWriter()
+{
+    finish();
+}
+
+QPageSize PdfPageWriter::regionalPageSize()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                : QPageSize::A4);
+}
+
+PageWriter::PageSize PdfPageWriter::pageSize() const
+{
+    const QSize size = m_document->writer.pageLayout().fullRectPixels(twipsPerInch).size();
+    return {size.width(), size.height()};
+}
+
+int PdfPageWriter::lineHeight(TextStyle style) const
+{
+    return static_cast<int>(std::ceil(fontOf(style).pointSizeF() * twipsPerPoint * 1.3));
+}
+
+void PdfPageWriter::startPage()
+{
+    QPainter& painter = m_document->painter;
+    if (painter.isActive())
+        m_document->writer.newPage();
+    else
+        painter.begin(&m_document->writer);
+}
+
+void PdfPageWriter::writeText(int x, int y, std::string_view text, TextStyle style)
+{
+    QPainter& painter = m_document->painter;
+    painter.setFont(fontOf(style));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(x, y, pageSize().width, lineHeight(style)),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, fromUtf8(text));
+}
+
+void PdfPageWriter::drawRule(int x1, int y1, int x2, int y2)
+{
+    m_document->painter.setPen(QPen(ruleColour, lineWidth));
+    m_document->painter.drawLine(x1, y1, x2, y2);
+}
+
+DrawingSurface& PdfPageWriter::graphArea(int x, int y, int width, int height)
+{
+    m_graph->place(QRectF(x, y, width, height));
+    return *m_graph;
+}
+
+bool PdfPageWriter::finish()
+{
+    QPainter& painter = m_document->painter;
+    return !painter.isActive() || painter.end();
+}

@@ -1,0 +1,212 @@
+#include "Worksheet.h"
+
+#include "AnswerHeadings.h"
+#include "ExampleGenerator.h"
+#include "ExampleSolver.h"
+#include "ExampleState.h"
+#include "GraphRenderer.h"
+#include "PageWriter.h"
+#include "ResultTexts.h"
+#include "SeededRandomSource.h"
+#include "TextBox.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Style = PageWriter::TextStyle;
+
+// Page layout, in twips.
+constexpr int sideMargin = 1440;
+constexpr int topMargin = 1080;
+constexpr int footerFromBottom = 720;
+constexpr int bottomMargin = 1440;
+constexpr int gapAfterBlock = 360;
+constexpr int answerColumnGap = 300;
+constexpr int answerLineSpacing = 300;
+
+constexpr std::string_view title = "Gráficas distancia/tiempo: hoja de ejercicios";
+constexpr std::string_view instructions[] = {
+    "Lee cada gráfica y calcula la velocidad de cada tramo, la distancia al origen y",
+    "el tiempo al final de cada tramo, y la distancia total recorrida.",
+};
+constexpr std::string_view keyTitle = "Soluciones";
+
+// Receives an answer text the way an answer box would, to print it instead.
+class KeptText final : public TextBox {
+public:
+    void setText(std::string_view text) override { this->text = text; }
+    std::string typedText() const override { return {}; }
+    void markLines(const std::vector<LineMark>&, std::string_view) override { }
+
+    std::string text;
+};
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// The examples of the sheet in order, made again from the seed whenever they are needed.
+class Examples {
+public:
+    explicit Examples(std::uint32_t seed)
+        : m_random(seed)
+    {
+        m_example.originX = 250;
+        m_example.unitTwips = 120;
+    }
+
+    const ExampleState& next()
+    {
+        generateExample(m_example, m_random);
+        solveExample(m_example);
+        return m_example;
+    }
+
+private:
+    SeededRandomSource m_random;
+    ExampleState m_example;
+};
+
+class Layout {
+public:
+    Layout(const Worksheet& sheet, PageWriter& pages, const PageProgress& progress)
+        : m_sheet(sheet)
+        , m_pages(pages)
+        , m_progress(progress)
+        , m_size(pages.pageSize())
+        , m_titleHeight(
+              pages.lineHeight(Style::Title) + 2 * pages.lineHeight(Style::Body) + gapAfterBlock)
+        , m_exerciseHeight(pages.lineHeight(Style::Heading) + graphPictureHeight + gapAfterBlock)
+        , m_keyEntryHeight(
+              pages.lineHeight(Style::Heading) + 7 * pages.lineHeight(Style::Body) + gapAfterBlock)
+        , m_exercisesPerPage(perPage(m_exerciseHeight))
+        , m_keyEntriesPerPage(perPage(m_keyEntryHeight))
+        , m_pageCount(pagesFor(m_exercisesPerPage) + pagesFor(m_keyEntriesPerPage))
+    {
+    }
+
+    bool write()
+    {
+        Examples exercises(m_sheet.seed);
+        for (int n = 1; n <= m_sheet.exerciseCount; ++n) {
+            const int slot = (n - 1) % m_exercisesPerPage;
+            if (slot == 0 && !startPage(n == 1 ? title : std::string_view()))
+                return false;
+            writeExercise(n, exercises.next(), m_top + slot * m_exerciseHeight);
+        }
+        Examples answers(m_sheet.seed);
+        for (int n = 1; n <= m_sheet.exerciseCount; ++n) {
+            const int slot = (n - 1) % m_keyEntriesPerPage;
+            if (slot == 0 && !startPage(n == 1 ? keyTitle : std::string_view()))
+                return false;
+            writeKeyEntry(n, answers.next(), m_top + slot * m_keyEntryHeight);
+        }
+        return finishPage();
+    }
+
+private:
+    int usableHeight() const { return m_size.height - topMargin - bottomMargin - m_titleHeight; }
+
+    int perPage(int blockHeight) const { return std::max(1, usableHeight() / blockHeight); }
+
+    int pagesFor(int perPage) const { return (m_sheet.exerciseCount + perPage - 1) / perPage; }
+
+    // Every page keeps room for a title, so that each holds as many blocks as the first.
+    bool startPage(std::string_view pageTitle)
+    {
+        if (!finishPage())
+            return false;
+        m_pages.startPage();
+        m_top = topMargin;
+        if (!pageTitle.empty()) {
+            m_pages.writeText(sideMargin, m_top, pageTitle, Style::Title);
+            if (pageTitle == title)
+                for (std::size_t i = 0; i < std::size(instructions); ++i)
+                    m_pages.writeText(sideMargin,
+                        m_top + m_pages.lineHeight(Style::Title)
+                            + static_cast<int>(i) * m_pages.lineHeight(Style::Body),
+                        instructions[i], Style::Body);
+        }
+        m_top += m_titleHeight;
+        m_footer = "Hoja de ejercicios · semilla " + std::to_string(m_sheet.seed) + " · página "
+            + std::to_string(m_pagesDone + 1) + " de " + std::to_string(m_pageCount);
+        return true;
+    }
+
+    bool finishPage()
+    {
+        if (m_footer.empty())
+            return true;
+        m_pages.writeText(sideMargin, m_size.height - footerFromBottom, m_footer, Style::Footnote);
+        m_footer.clear();
+        ++m_pagesDone;
+        return !m_progress || m_progress(m_pagesDone, m_pageCount);
+    }
+
+    void writeExercise(int number, const ExampleState& example, int top)
+    {
+        m_pages.writeText(sideMargin, top, "Ejercicio " + std::to_string(number), Style::Heading);
+        const int graphTop = top + m_pages.lineHeight(Style::Heading);
+        drawGraph(example,
+            m_pages.graphArea(sideMargin, graphTop, graphPictureWidth, graphPictureHeight),
+            m_sheet.decimalSeparator);
+
+        // Room to answer under the window's three headings, one line per answer.
+        const int left = sideMargin + graphPictureWidth + answerColumnGap;
+        const int right = m_size.width - sideMargin;
+        int y = graphTop;
+        for (const auto& [heading, answers] : {std::pair{velocitiesHeading, 3},
+                 std::pair{distancesAndTimesHeading, 3}, std::pair{totalDistanceHeading, 1}}) {
+            m_pages.writeText(left, y, heading, Style::Body);
+            y += m_pages.lineHeight(Style::Body);
+            for (int i = 0; i < answers; ++i) {
+                y += answerLineSpacing;
+                m_pages.drawRule(left, y, right, y);
+            }
+            y += answerLineSpacing / 2;
+        }
+    }
+
+    void writeKeyEntry(int number, const ExampleState& example, int top)
+    {
+        m_pages.writeText(sideMargin, top, "Ejercicio " + std::to_string(number), Style::Heading);
+        KeptText total, velocities, distancesAndTimes;
+        buildResultTexts(example, total, velocities, distancesAndTimes, m_sheet.decimalSeparator);
+        int y = top + m_pages.lineHeight(Style::Heading);
+        for (const KeptText* box : {&velocities, &distancesAndTimes, &total})
+            for (const std::string& line : linesOf(box->text)) {
+                m_pages.writeText(sideMargin, y, line, Style::Body);
+                y += m_pages.lineHeight(Style::Body);
+            }
+    }
+
+    const Worksheet& m_sheet;
+    PageWriter& m_pages;
+    const PageProgress& m_progress;
+    const PageWriter::PageSize m_size;
+    const int m_titleHeight;
+    const int m_exerciseHeight;
+    const int m_keyEntryHeight;
+    const int m_exercisesPerPage;
+    const int m_keyEntriesPerPage;
+    const int m_pageCount;
+    int m_pagesDone = 0;
+    int m_top = 0;
+    std::string m_footer;
+};
+
+} // namespace
+
+bool writeWorksheet(const Worksheet& sheet, PageWriter& pages, const PageProgress& progress)
+{
+    return Layout(sheet, pages, progress).write();
+}
