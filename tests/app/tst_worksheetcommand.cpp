@@ -1,0 +1,241 @@
+#include "ExampleGenerator.h"
+#include "ExampleState.h"
+#include "ExpectedAnswers.h"
+#include "SeededRandomSource.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString formatted(const std::string& text, QChar separator)
+{
+    QString shown = QString::fromStdString(text);
+    return shown.replace('.', separator);
+}
+
+} // namespace
+
+// The real program on the command line, its PDF read back with poppler-utils.
+class TestWorksheetCommand : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QTemporaryDir m_runtimeFolder;
+
+    Run run(const QStringList& arguments, const QString& locale = "es_ES.UTF-8")
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        environment.insert("LANG", locale);
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("DISPLAY");
+        environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder.path()); // as on any desktop
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_folder->path());
+        process.start(QStringLiteral(PROGRAM), arguments);
+        if (!process.waitForFinished(120000))
+            qFatal("the program did not finish");
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QStringList filesLeft() const
+    {
+        return QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    static QString tool(const QString& name, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(name, arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            qFatal("%s failed", qPrintable(name));
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+private slots:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString count = "El número de ejercicios debe ser un número entero de 1 a 1000";
+        const QString seed = "La semilla debe ser un número entero de 1 a 2147483647";
+        QTest::addRow("N 0") << QStringList{"--worksheet", "0"} << count + ", no «0»";
+        QTest::addRow("N -3") << QStringList{"--worksheet", "-3"} << count + ", no «-3»";
+        QTest::addRow("N 1001") << QStringList{"--worksheet", "1001"} << count + ", no «1001»";
+        QTest::addRow("N abc") << QStringList{"--worksheet", "abc"} << count + ", no «abc»";
+        QTest::addRow("N 1e3") << QStringList{"--worksheet", "1e3"} << count + ", no «1e3»";
+        QTest::addRow("N +5") << QStringList{"--worksheet", "+5"} << count + ", no «+5»";
+        QTest::addRow("N 99999999999")
+            << QStringList{"--worksheet", "99999999999"} << count + ", no «99999999999»";
+        QTest::addRow("N empty") << QStringList{"--worksheet", ""} << count + ", no «»";
+        QTest::addRow("seed 0") << QStringList{"--worksheet", "2", "--seed", "0"}
+                                << seed + ", no «0»";
+        QTest::addRow("seed -1") << QStringList{"--worksheet", "2", "--seed", "-1"}
+                                 << seed + ", no «-1»";
+        QTest::addRow("seed 2^31") << QStringList{"--worksheet", "2", "--seed", "2147483648"}
+                                   << seed + ", no «2147483648»";
+        QTest::addRow("seed x") << QStringList{"--worksheet", "2", "--seed", "x"}
+                                << seed + ", no «x»";
+        QTest::addRow("unknown option")
+            << QStringList{"--worksheet", "2", "--colour"} << "Opción desconocida: «--colour»";
+        QTest::addRow("missing N")
+            << QStringList{"--worksheet"} << "Falta el valor de la opción «--worksheet»";
+        QTest::addRow("missing seed")
+            << QStringList{"--worksheet", "2", "--seed"} << "Falta el valor de la opción «--seed»";
+        QTest::addRow("missing file") << QStringList{"--worksheet", "2", "--output"}
+                                      << "Falta el valor de la opción «--output»";
+        QTest::addRow("empty file") << QStringList{"--worksheet", "2", "--output", ""}
+                                    << "Falta el nombre del archivo de --output";
+        QTest::addRow("seed alone")
+            << QStringList{"--seed", "5"} << "La opción «--seed» solo vale con --worksheet";
+        QTest::addRow("stray argument")
+            << QStringList{"--worksheet", "2", "hoja.pdf"} << "Argumento no esperado: «hoja.pdf»";
+    }
+
+    void badInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run result = run(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.err,
+            "distancia-tiempo: " + message
+                + "\nPrueba «distancia-tiempo --help» para más información.\n");
+        QCOMPARE(result.out, "");
+        QCOMPARE(filesLeft(), QStringList());
+    }
+
+    void unwritable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("missing folder") << "no-existe/hoja.pdf"
+                                        << "la carpeta";
+        QTest::addRow("a folder") << "."
+                                  << "es una carpeta";
+        QTest::addRow("full disk") << "/dev/full"
+                                   << "no queda espacio en el disco";
+        QTest::addRow("no place to write") << "/proc/hoja.pdf"
+                                           << "No se puede escribir";
+    }
+
+    void unwritable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        const Run result = run({"--worksheet", "3", "--seed", "9", "--output", file});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.startsWith("distancia-tiempo: No se puede escribir «" + file + "»"),
+            qPrintable(result.err));
+        QVERIFY2(result.err.contains(reason), qPrintable(result.err));
+        QCOMPARE(filesLeft(), QStringList());
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
+
+    void seedFromTheClockNamesTheFile()
+    {
+        const Run result = run({"--worksheet", "1"});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList files = filesLeft();
+        QCOMPARE(files.size(), 1);
+        const auto match = QRegularExpression("^hoja-([0-9]+)\\.pdf$").match(files.first());
+        QVERIFY2(match.hasMatch(), qPrintable(files.first()));
+        QCOMPARE(result.out,
+            "Hoja de 1 ejercicios, semilla " + match.captured(1) + ", escrita en " + files.first()
+                + "\n");
+    }
+
+    void existingFileIsReplacedWhole()
+    {
+        const QString path = m_folder->filePath("hoja.pdf");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("la hoja de ayer");
+        old.close();
+        QCOMPARE(run({"--worksheet", "1", "--seed", "3", "--output", path}).exitCode, 0);
+        QVERIFY(tool("pdfinfo", {path}).contains("Pages:"));
+        QCOMPARE(filesLeft(), QStringList{"hoja.pdf"});
+    }
+
+    void sheetReadsBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("size");
+        QTest::addRow("Spanish: A4") << "es_ES.UTF-8"
+                                     << "595 x 842 pts (A4)";
+        QTest::addRow("US: Letter") << "en_US.UTF-8"
+                                    << "612 x 792 pts (letter)";
+    }
+
+    // The sheet on the regional page size, its graphs' tick values and its key's answers
+    // read back from the PDF, exercise by exercise, in the regional decimal separator.
+    void sheetReadsBack()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, size);
+        constexpr int exercises = 7;
+        constexpr std::uint32_t seed = 20261213;
+        const QString path = m_folder->filePath("hoja.pdf");
+        const Run result = run({"--worksheet", QString::number(exercises), "--seed",
+                                   QString::number(seed), "--output", path},
+            locale);
+        QCOMPARE(result.exitCode, 0);
+
+        const QString info = tool("pdfinfo", {path});
+        QVERIFY2(info.contains("Page size:       " + size), qPrintable(info));
+        const int exercisePages = 3, pages = exercisePages + 2;
+        QVERIFY2(
+            info.contains(QStringLiteral("Pages:           %1\n").arg(pages)), qPrintable(info));
+
+        const QChar separator = locale.startsWith("es") ? ',' : '.';
+        QStringList pageTexts;
+        for (int page = 1; page <= pages; ++page)
+            pageTexts << tool("pdftotext",
+                {"-raw", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY(pageTexts[page - 1].contains(
+                QStringLiteral("semilla %1 · página %2 de %3").arg(seed).arg(page).arg(pages)));
+
+        SeededRandomSource random(seed);
+        ExampleState e;
+        e.originX = 250;
+        e.unitTwips = 120;
+        const QString key = pageTexts[exercisePages] + pageTexts[exercisePages + 1];
+        for (int n = 1; n <= exercises; ++n) {
+            generateExample(e, random);
+            const QString& graphPage = pageTexts[(n - 1) / 3];
+            QStringList ticks{QString::number(e.t1), QString::number(e.t2), QString::number(e.t3),
+                QString::number(e.d1) + separator + "00"};
+            if (n % 3 != 0)
+                ticks << QString::number(e.d2) + separator + "00";
+            for (const QString& tick : ticks)
+                QVERIFY2(graphPage.contains(QRegularExpression(
+                             "(^|\\s)" + QRegularExpression::escape(tick) + "(\\s|$)")),
+                    qPrintable(QStringLiteral("exercise %1: tick %2").arg(n).arg(tick)));
+
+            const ExpectedAnswers answers = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "\n");
+            const QString entry = QStringLiteral("Ejercicio %1\n").arg(n)
+                + formatted(answers.text2, separator) + "\n" + formatted(answers.text3, separator)
+                + "\n" + formatted(answers.text1, separator) + "\n";
+            QVERIFY2(key.contains(entry), qPrintable(entry));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWorksheetCommand)
+#include "tst_worksheetcommand.moc"

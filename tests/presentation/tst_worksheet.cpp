@@ -1,0 +1,168 @@
+#include "ExampleGenerator.h"
+#include "ExampleSolver.h"
+#include "ExampleState.h"
+#include "ExpectedAnswers.h"
+#include "GraphRenderer.h"
+#include "RecordingPageWriter.h"
+#include "SeededRandomSource.h"
+#include "Worksheet.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr PageWriter::PageSize a4{11906, 16838};
+constexpr PageWriter::PageSize letter{12240, 15840};
+
+// The examples a seed names, made here the way the window makes its own.
+std::vector<ExampleState> examplesOf(std::uint32_t seed, int count)
+{
+    SeededRandomSource random(seed);
+    ExampleState example;
+    example.originX = 250;
+    example.unitTwips = 120;
+    std::vector<ExampleState> examples;
+    for (int n = 0; n < count; ++n) {
+        generateExample(example, random);
+        examples.push_back(example);
+    }
+    return examples;
+}
+
+std::vector<std::string> textsOf(const RecordingPageWriter::Page& page)
+{
+    std::vector<std::string> texts;
+    for (const auto& text : page.texts)
+        texts.push_back(text.text);
+    return texts;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace
+
+class TestWorksheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pages_data()
+    {
+        QTest::addColumn<int>("exercises");
+        QTest::addColumn<bool>("isLetter");
+        QTest::addColumn<int>("exercisePages");
+        QTest::addColumn<int>("keyPages");
+        QTest::addRow("1 on A4") << 1 << false << 1 << 1;
+        QTest::addRow("3 on A4") << 3 << false << 1 << 1;
+        QTest::addRow("4 on A4") << 4 << false << 2 << 1;
+        QTest::addRow("10 on A4") << 10 << false << 4 << 2;
+        QTest::addRow("10 on Letter") << 10 << true << 4 << 2;
+        QTest::addRow("1000 on A4") << 1000 << false << 334 << 200;
+    }
+
+    // Each exercise is the seed's example of its number, drawn by the graph renderer, with
+    // room for its answers; the key that follows holds each example's answer texts; every
+    // page's footer names the seed and the page.
+    void pages()
+    {
+        QFETCH(int, exercises);
+        QFETCH(bool, isLetter);
+        QFETCH(int, exercisePages);
+        QFETCH(int, keyPages);
+        const PageWriter::PageSize size = isLetter ? letter : a4;
+        RecordingPageWriter pages(size);
+        QVERIFY(writeWorksheet({exercises, 987654321, ","}, pages));
+
+        const int pageCount = exercisePages + keyPages;
+        QCOMPARE(int(pages.pages.size()), pageCount);
+        const std::vector<ExampleState> examples = examplesOf(987654321, exercises);
+        int graphs = 0;
+        for (int p = 0; p < pageCount; ++p) {
+            const auto& page = pages.pages[std::size_t(p)];
+            const std::string footer = "Hoja de ejercicios · semilla 987654321 · página "
+                + std::to_string(p + 1) + " de " + std::to_string(pageCount);
+            QCOMPARE(page.texts.back().text, footer);
+            for (const auto& text : page.texts) {
+                QVERIFY(text.x >= 0 && text.y >= 0 && text.y < size.height);
+            }
+            for (const auto& graph : page.graphs) {
+                QVERIFY(graph->x + graph->width <= size.width);
+                QVERIFY(graph->y + graph->height <= size.height - 720);
+                QCOMPARE(graph->width, graphPictureWidth);
+                RecordingSurface expected;
+                drawGraph(examples[std::size_t(graphs)], expected, ",");
+                QCOMPARE(graph->surface.calls, expected.calls);
+                ++graphs;
+            }
+            QCOMPARE(page.rules, int(page.graphs.size()) * 7);
+        }
+        QCOMPARE(graphs, exercises);
+
+        // The key, entry by entry, against answers worked out in whole numbers.
+        std::vector<std::string> key;
+        for (int p = exercisePages; p < pageCount; ++p) {
+            const auto texts = textsOf(pages.pages[std::size_t(p)]);
+            key.insert(key.end(), texts.begin(), texts.end() - 1);
+        }
+        QCOMPARE(key.front(), "Soluciones");
+        std::size_t line = 1;
+        for (int n = 0; n < exercises; ++n) {
+            const ExampleState& e = examples[std::size_t(n)];
+            const ExpectedAnswers answers = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "\n");
+            std::string entry = "Ejercicio " + std::to_string(n + 1) + "\n" + answers.text2 + "\n"
+                + answers.text3 + "\n" + answers.text1;
+            std::replace(entry.begin(), entry.end(), '.', ',');
+            std::string shown;
+            for (int i = 0; i < 8; ++i)
+                shown += (i ? "\n" : "") + key.at(line++);
+            QCOMPARE(shown, entry);
+        }
+        QCOMPARE(line, key.size());
+    }
+
+    void firstPageTitle()
+    {
+        RecordingPageWriter pages;
+        QVERIFY(writeWorksheet({2, 5}, pages));
+        const auto texts = textsOf(pages.pages.front());
+        QCOMPARE(texts.front(), "Gráficas distancia/tiempo: hoja de ejercicios");
+        for (const char* heading : {"Ejercicio 1", "Ejercicio 2", "Velocidad en cada tramo",
+                 "Distancia al origen y  tiempo", "Distancia total recorrida"})
+            QVERIFY2(contains(texts, heading), heading);
+    }
+
+    // Every third exercise is at rest, as in the window: stage 2 runs level.
+    void restExamples()
+    {
+        const auto examples = examplesOf(31, 9);
+        for (int n = 1; n <= 9; ++n)
+            QCOMPARE(
+                examples[std::size_t(n - 1)].d2 == examples[std::size_t(n - 1)].d1, n % 3 == 0);
+    }
+
+    void progressCanStop()
+    {
+        RecordingPageWriter pages;
+        std::vector<std::pair<int, int>> reports;
+        const bool finished = writeWorksheet({10, 5}, pages, [&](int done, int total) {
+            reports.emplace_back(done, total);
+            return done < 2;
+        });
+        QVERIFY(!finished);
+        QCOMPARE(reports, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}}));
+        QCOMPARE(pages.pages.size(), 2u);
+
+        RecordingPageWriter all;
+        int calls = 0;
+        QVERIFY(writeWorksheet({10, 5}, all, [&](int done, int total) {
+            ++calls;
+            return done <= total;
+        }));
+        QCOMPARE(calls, 6);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWorksheet)
+#include "tst_worksheet.moc"
