@@ -22,8 +22,8 @@ private slots:
         QTest::addRow("-h and -v: help first")
             << QStringList{"-v", "-h"} << int(Action::ShowHelp) << "help";
         QTest::addRow("--help") << QStringList{"--help"} << int(Action::ShowHelp) << "help";
-        QTest::addRow("unknown long") << QStringList{"--worksheet"} << int(Action::Refuse)
-                                      << "Opción desconocida: «--worksheet»";
+        QTest::addRow("unknown long")
+            << QStringList{"--colour"} << int(Action::Refuse) << "Opción desconocida: «--colour»";
         QTest::addRow("unknown short")
             << QStringList{"-x"} << int(Action::Refuse) << "Opción desconocida: «-x»";
         QTest::addRow("value for a flag")
@@ -47,12 +47,47 @@ private slots:
             = parseCommandLine(QStringList{"distancia-tiempo"} + arguments, "9.8.7");
         QCOMPARE(int(request.action), action);
         if (output == "help") {
-            QVERIFY(request.output.startsWith("Uso: distancia-tiempo [OPCIÓN]\n"));
+            QVERIFY(request.output.startsWith("Uso: distancia-tiempo [OPCIÓN]...\n"));
             QVERIFY(request.output.contains("  -h, --help "));
             QVERIFY(request.output.contains("  -v, --version "));
+            QVERIFY(request.output.contains("  --worksheet N "));
         } else {
             QCOMPARE(request.output, output);
         }
+    }
+
+    void worksheets_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<qint64>("seed"); // -1: none given
+        QTest::addColumn<QString>("file");
+        QTest::addRow("count alone") << QStringList{"--worksheet", "10"} << 10 << qint64(-1) << "";
+        QTest::addRow("all three")
+            << QStringList{"--worksheet", "1000", "--seed", "2147483647", "--output", "/tmp/h.pdf"}
+            << 1000 << qint64(2147483647) << "/tmp/h.pdf";
+        QTest::addRow("= form, other order")
+            << QStringList{"--output=a b.pdf", "--seed=1", "--worksheet=1"} << 1 << qint64(1)
+            << "a b.pdf";
+        QTest::addRow("leading zeros")
+            << QStringList{"--worksheet", "007"} << 7 << qint64(-1) << "";
+    }
+
+    void worksheets()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, count);
+        QFETCH(qint64, seed);
+        QFETCH(QString, file);
+        const CommandLineRequest request
+            = parseCommandLine(QStringList{"distancia-tiempo"} + arguments, "1");
+        QCOMPARE(int(request.action), int(Action::WriteWorksheet));
+        QCOMPARE(request.exerciseCount, count);
+        QCOMPARE(request.seed.has_value(), seed >= 0);
+        if (request.seed)
+            QCOMPARE(qint64(*request.seed), seed);
+        QCOMPARE(request.file, file);
+        QCOMPARE(defaultWorksheetFile(42), "hoja-42.pdf");
     }
 };
 
