@@ -1,12 +1,11 @@
 #include "CommandLine.h"
 
 #include "SeededRandomSource.h"
+#include "Worksheet.h"
 
 #include <QCommandLineParser>
 
 namespace {
-
-constexpr int largestWorksheet = 1000;
 
 // The same wording as the manual page, distancia-tiempo(1).
 const QString helpText = QStringLiteral(
@@ -112,12 +111,12 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
     }
 
     CommandLineRequest request = requestOf(CommandLineRequest::Action::WriteWorksheet);
-    const auto count = wholeNumber(parser.value(worksheet), 1, largestWorksheet);
+    const auto count = wholeNumber(parser.value(worksheet), 1, Worksheet::largestExerciseCount);
     if (!count)
         return refusal(
             QStringLiteral("El número de ejercicios debe ser un número entero de 1 a %1, "
                            "no %2")
-                .arg(largestWorksheet)
+                .arg(Worksheet::largestExerciseCount)
                 .arg(quoted(parser.value(worksheet))));
     request.exerciseCount = static_cast<int>(*count);
     if (parser.isSet(seed)) {

@@ -10,6 +10,7 @@
 
 class AnswerBox;
 class PictureBox;
+class QAction;
 class QLabel;
 class WrappingButton;
 
@@ -25,16 +26,29 @@ public:
 
     const ExampleState& example() const { return m_example; }
 
+    // The zoom steps, in percent of the original size.
+    static constexpr int zoomSteps[] = {100, 125, 150, 200, 250, 300};
+    int zoomPercent() const { return m_zoomPercent; }
+    // Scales every control, its text and the graph; what the boxes hold stays.
+    void setZoom(int percent);
+
 private:
     void createControls();
+    void createTeacherActions();
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
+
+    void zoomBy(int steps);
+    void copyGraph();
+    void saveGraphAs();
+    void makeWorksheet();
 
     ExampleState m_example;
     std::unique_ptr<RandomSource> m_random;
     // Taken once from the user's regional settings and used for every number shown.
     std::string m_decimalSeparator;
+    int m_zoomPercent = 100;
 
     PictureBox* Picture1 = nullptr;
     WrappingButton* Command1 = nullptr;
@@ -42,4 +56,9 @@ private:
     AnswerBox* Text1 = nullptr;
     AnswerBox* Text2 = nullptr;
     AnswerBox* Text3 = nullptr;
+
+    QAction* m_copyGraph = nullptr;
+    QAction* m_saveGraph = nullptr;
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
 };

@@ -9,6 +9,8 @@
 
 namespace {
 
+// Between the frame and the text, in pixels at the original size.
+constexpr qreal documentMargin = 2;
 const QColor rightBackground(200, 240, 200);
 const QColor wrongBackground(250, 205, 205);
 
@@ -67,6 +69,14 @@ public:
         showMarks();
     }
 
+    // Runs a change of the box that is no edit of its text, such as a new margin.
+    template <typename Change> void keepMarksWhile(Change change)
+    {
+        m_writing = true;
+        change();
+        m_writing = false;
+    }
+
     // The note of the mark on the line at a point of the viewport, if any.
     QString noteAt(const QPoint& position) const
     {
@@ -116,7 +126,12 @@ AnswerBox::AnswerBox(QWidget* parent)
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(2);
+    document()->setDocumentMargin(documentMargin);
+}
+
+void AnswerBox::setScale(qreal scale)
+{
+    m_writer->keepMarksWhile([&] { document()->setDocumentMargin(documentMargin * scale); });
 }
 
 AnswerBox::~AnswerBox() = default;

@@ -19,6 +19,9 @@ public:
     ~AnswerBox() override;
 
     TextBox& textBox();
+    // Scales the margin around the text against the original size (1); the font comes
+    // from the window.
+    void setScale(qreal scale);
 
 protected:
     bool viewportEvent(QEvent* event) override;

@@ -3,7 +3,9 @@
 #include "DrawingSurface.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -28,9 +30,11 @@ qreal toPixel(float twips)
 // more than most lines do, and one repaint shows everything drawn before it.
 class PictureBox::Surface final : public DrawingSurface {
 public:
+    // The font is the box's at its original size, as drawing is in those coordinates.
     Surface(PictureBox& box, const QColor& background)
         : m_box(box)
         , m_background(background)
+        , m_font(box.font())
     {
     }
 
@@ -40,11 +44,14 @@ public:
         return m_image;
     }
 
-    // A new, blank image when the box's drawing area or device-pixel ratio has changed.
+    // A new, blank image when the box's drawing area, its scale or the screen's
+    // device-pixel ratio has changed. Drawing stays in the coordinates of the original
+    // size; the image's ratio scales it to the box as it now is.
     void fitToBox()
     {
-        const qreal ratio = m_box.devicePixelRatioF();
-        const QSize size = m_box.contentsRect().size() * ratio;
+        const qreal screenRatio = m_box.devicePixelRatioF();
+        const QSize size = m_box.contentsRect().size() * screenRatio;
+        const qreal ratio = screenRatio * m_box.m_scale;
         if (m_image.size() == size && m_image.devicePixelRatio() == ratio)
             return;
         finishPainting();
@@ -101,7 +108,7 @@ private:
     {
         if (!m_painter.isActive()) {
             m_painter.begin(&m_image);
-            m_painter.setFont(m_box.font());
+            m_painter.setFont(m_font);
             m_box.update();
         }
         return m_painter;
@@ -117,6 +124,7 @@ private:
 
     PictureBox& m_box;
     QColor m_background;
+    QFont m_font;
     QImage m_image;
     QPainter m_painter; // after the image, so it is finished before the image goes
     QPointF m_current;
@@ -138,6 +146,31 @@ DrawingSurface& PictureBox::surface()
     return *m_surface;
 }
 
+const QImage& PictureBox::image()
+{
+    return m_surface->finishedImage();
+}
+
+void PictureBox::setScale(qreal scale)
+{
+    m_scale = scale;
+    setLineWidth(static_cast<int>(std::lround(borderWidth * scale)));
+    m_surface->fitToBox();
+}
+
+// The Menu key and Shift+F10 open the context menu, as on other desktops.
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        QContextMenuEvent menu(
+            QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+        QApplication::sendEvent(this, &menu);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
 // The box keeps its place in the window, so this only happens when it is first laid out.
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
@@ -149,7 +182,10 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), m_surface->finishedImage());
+    // Device pixel for device pixel, whatever the scale.
+    const QImage& image = m_surface->finishedImage();
+    painter.drawImage(
+        QRectF(contentsRect().topLeft(), QSizeF(image.size()) / devicePixelRatioF()), image);
     // Keyboard users see where the focus is; the mark lies on the frame, not the graph.
     if (hasFocus()) {
         painter.setPen(palette().color(QPalette::Highlight));

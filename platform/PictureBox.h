@@ -20,12 +20,19 @@ public:
     ~PictureBox() override;
 
     DrawingSurface& surface();
+    // What the drawing area shows, in device pixels.
+    const QImage& image();
+    // Scales the box's border and its drawing, which must then be drawn again, against
+    // the original size (1).
+    void setScale(qreal scale);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class Surface;
+    qreal m_scale = 1;
     std::unique_ptr<Surface> m_surface;
 };

@@ -8,3 +8,9 @@ constexpr int twipsToPixels(int twips)
 {
     return twips / twipsPerPixel;
 }
+
+// The same at a scale given in percent, to the nearest pixel.
+constexpr int twipsToPixels(int twips, int percent)
+{
+    return (twips * percent + twipsPerPixel * 50) / (twipsPerPixel * 100);
+}

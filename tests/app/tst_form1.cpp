@@ -1,13 +1,21 @@
 #include "ExampleStateFields.h"
 #include "Form1.h"
 #include "ScriptedRandomSource.h"
+#include "ToolOutput.h"
 #include "WrappingButton.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -18,7 +26,6 @@ const QColor blue(0, 0, 255);
 const QColor red(255, 0, 0);
 const QColor markRight(200, 240, 200);
 const QColor markWrong(250, 205, 205);
-constexpr int frameWidth = 2;
 
 // Logical pixel of the drawing area that holds a point given in twips.
 QPoint pixelOf(int xTwips, int yTwips)
@@ -82,9 +89,8 @@ private:
     // What the drawing area shows, one logical pixel per pixel.
     QImage drawingArea() const
     {
-        QWidget* picture = control<QWidget>("Picture1");
-        return picture
-            ->grab(picture->rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth))
+        QFrame* picture = control<QFrame>("Picture1");
+        return picture->grab(picture->contentsRect())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -112,16 +118,18 @@ private:
 
     QColor unmarked() const { return box("Text1")->palette().color(QPalette::Base); }
 
-    // The background of each line at the box's right edge, where no text stands.
+    // The background of each line at the box's right edge, inside the margin, where no text
+    // stands.
     QList<QColor> lineBackgrounds(const char* name) const
     {
         QPlainTextEdit* edit = box(name);
         const QImage image = edit->viewport()->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
+        const int x = image.width() - 1 - qCeil((edit->document()->documentMargin() + 1) * ratio);
         QList<QColor> colours;
         for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
             const int y = edit->cursorRect(QTextCursor(block)).center().y();
-            colours << image.pixelColor(image.width() - 2, static_cast<int>(y * ratio));
+            colours << image.pixelColor(x, static_cast<int>(y * ratio));
         }
         return colours;
     }
@@ -145,6 +153,47 @@ private:
         return QAccessible::queryAccessibleInterface(box(name))->text(QAccessible::Description);
     }
 
+    QAction* menuAction(const QString& text) const
+    {
+        for (QAction* action : control<QWidget>("Picture1")->actions())
+            if (action->text() == text)
+                return action;
+        qFatal("no menu entry %s", qPrintable(text));
+    }
+
+    // Runs `answer` on the next modal dialog other than `after`, as soon as it is open.
+    void whenModal(const std::function<void(QWidget*)>& answer, QWidget* after = nullptr)
+    {
+        QTimer::singleShot(0, this, [this, answer, after] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog && dialog != after)
+                answer(dialog);
+            else
+                whenModal(answer, after);
+        });
+    }
+
+    static void chooseFile(QWidget* dialog, const QString& path)
+    {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files)
+            qFatal("not a file dialog: %s", dialog->metaObject()->className());
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept();
+    }
+
+    // Where each control stands in the design, in twips.
+    static QMap<QString, QRect> designTwips()
+    {
+        return {{"Picture1", {1080, 840, 4575, 2895}}, {"Command1", {0, 1200, 975, 615}},
+            {"Text1", {6120, 3240, 2535, 495}}, {"Label1", {2400, 120, 2295, 255}},
+            {"Label2", {6360, 600, 1095, 375}}, {"Command2", {120, 2160, 735, 615}},
+            {"Text2", {6120, 1080, 1695, 735}}, {"Text3", {6120, 2160, 2655, 735}},
+            {"Label3", {0, 4920, 3255, 255}}, {"Label4", {6120, 1920, 2055, 255}},
+            {"Label5", {6360, 3000, 2055, 255}}, {"Label6", {1080, 360, 4575, 375}},
+            {"Label7", {360, 3960, 5895, 615}}};
+    }
+
     void createForm()
     {
         auto random = std::make_unique<ScriptedRandomSource>(numbersFor(4, 6, 10, 9, 14));
@@ -165,19 +214,9 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
-        QTest::addRow("Picture1") << "Picture1" << QRect(1080, 840, 4575, 2895);
-        QTest::addRow("Command1") << "Command1" << QRect(0, 1200, 975, 615);
-        QTest::addRow("Text1") << "Text1" << QRect(6120, 3240, 2535, 495);
-        QTest::addRow("Label1") << "Label1" << QRect(2400, 120, 2295, 255);
-        QTest::addRow("Label2") << "Label2" << QRect(6360, 600, 1095, 375);
-        QTest::addRow("Command2") << "Command2" << QRect(120, 2160, 735, 615);
-        QTest::addRow("Text2") << "Text2" << QRect(6120, 1080, 1695, 735);
-        QTest::addRow("Text3") << "Text3" << QRect(6120, 2160, 2655, 735);
-        QTest::addRow("Label3") << "Label3" << QRect(0, 4920, 3255, 255);
-        QTest::addRow("Label4") << "Label4" << QRect(6120, 1920, 2055, 255);
-        QTest::addRow("Label5") << "Label5" << QRect(6360, 3000, 2055, 255);
-        QTest::addRow("Label6") << "Label6" << QRect(1080, 360, 4575, 375);
-        QTest::addRow("Label7") << "Label7" << QRect(360, 3960, 5895, 615);
+        const QMap<QString, QRect> twips = designTwips();
+        for (auto place = twips.begin(); place != twips.end(); ++place)
+            QTest::addRow("%s", qPrintable(place.key())) << place.key() << place.value();
     }
 
     void layout()
@@ -718,6 +757,275 @@ private slots:
         QCOMPARE(box("Text2")->toPlainText().section('\n', 0, 0), "veloc 1 = 1,60 m/s");
         QCOMPARE(tooltipOver("Text2", 0), "Tu respuesta: 1,6");
         QCOMPARE(lineBackgrounds("Text2").first(), markRight);
+    }
+
+    void zoomScalesTheLayout_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (const int percent : Form1::zoomSteps)
+            QTest::addRow("%d %%", percent) << percent;
+    }
+
+    // Every control keeps the design's proportions, the text its room, the boxes their text.
+    void zoomScalesTheLayout()
+    {
+        QFETCH(int, percent);
+        m_form->show();
+        newExample(17, 4, 26, 14, 28);
+        type("Text2", "0.24\n1");
+        click("Command2");
+        const QStringList texts = boxTexts();
+        m_form->setZoom(percent);
+
+        const auto scaled = [percent](int twips) { return qRound(twips * percent / 1500.0); };
+        QCOMPARE(m_form->size(), QSize(scaled(8850), scaled(5205)));
+        QCOMPARE(m_form->font().pixelSize(), qRound(10 * percent / 100.0));
+        for (QWidget* widget :
+            m_form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect twips = designTwips().value(widget->objectName());
+            QCOMPARE(widget->geometry(),
+                QRect(scaled(twips.x()), scaled(twips.y()), scaled(twips.width()),
+                    scaled(twips.height())));
+        }
+        QCOMPARE(boxTexts(), texts);
+        QCOMPARE(lineBackgrounds("Text2"), QList<QColor>({markRight, markWrong, unmarked()}));
+        for (const char* name : {"Label2", "Label7"}) {
+            const QLabel* label = control<QLabel>(name);
+            const QRect needed = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::TextWordWrap, label->text());
+            QVERIFY2(needed.height() <= label->contentsRect().height(), name);
+        }
+        m_form->setZoom(100);
+        QCOMPARE(m_form->size(), QSize(590, 347));
+    }
+
+    // At 200 % the graph is the 100 % graph at twice the size, drawn anew, not stretched:
+    // the lines cover the same pixels twice over, and only the text's edges differ.
+    void zoomRedrawsTheGraph()
+    {
+        m_form->show();
+        newExample(17, 9, 28, 14, 34);
+        const QImage original = drawingArea();
+        m_form->setZoom(200);
+        const QImage zoomed = drawingArea();
+        QCOMPARE(zoomed.size(), original.size() * 2);
+        int same = 0;
+        for (int y = 0; y < original.height(); ++y)
+            for (int x = 0; x < original.width(); ++x) {
+                const QColor colour = original.pixelColor(x, y);
+                bool block = true;
+                for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    block = block
+                        && zoomed.pixelColor(2 * x + corner.x(), 2 * y + corner.y()) == colour;
+                // The axes, where no red line crosses them, lie exactly twice over.
+                if (colour == blue && !hasColourNear(original, {x, y}, red))
+                    QVERIFY2(block, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                same += block;
+            }
+        QVERIFY2(same >= original.width() * original.height() * 97 / 100,
+            qPrintable(QString::number(same)));
+
+        m_form->setZoom(100);
+        QCOMPARE(drawingArea(), original);
+    }
+
+    void zoomShortcuts_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("percent");
+        const int ctrl = int(Qt::ControlModifier);
+        const int keypad = int(Qt::ControlModifier | Qt::KeypadModifier);
+        for (const char* focus : {"Picture1", "Text2", "Command1"}) {
+            QTest::addRow("Ctrl++ in %s", focus) << focus << int(Qt::Key_Plus) << ctrl << 150;
+            QTest::addRow("Ctrl+= in %s", focus) << focus << int(Qt::Key_Equal) << ctrl << 150;
+            QTest::addRow("keypad + in %s", focus) << focus << int(Qt::Key_Plus) << keypad << 150;
+            QTest::addRow("Ctrl+- in %s", focus) << focus << int(Qt::Key_Minus) << ctrl << 100;
+            QTest::addRow("keypad - in %s", focus) << focus << int(Qt::Key_Minus) << keypad << 100;
+            QTest::addRow("Ctrl+0 in %s", focus) << focus << int(Qt::Key_0) << ctrl << 100;
+        }
+    }
+
+    void zoomShortcuts()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, percent);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        m_form->setZoom(125);
+        QWidget* target = control<QWidget>(qPrintable(focus));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_form->zoomPercent(), percent);
+    }
+
+    void zoomStopsAtItsEnds()
+    {
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(m_form.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(m_form->zoomPercent(), 300);
+        QVERIFY(!menuAction("&Ampliar")->isEnabled());
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(m_form.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(m_form->zoomPercent(), 100);
+        QVERIFY(!menuAction("&Reducir")->isEnabled());
+    }
+
+    void menuEntries()
+    {
+        QStringList texts;
+        for (const QAction* action : control<QWidget>("Picture1")->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QCOMPARE(texts,
+            QStringList({"&Copiar gráfica", "&Guardar gráfica como…", "&Hoja de ejercicios…",
+                "&Ampliar", "&Reducir", "&Tamaño original"}));
+        QCOMPARE(control<QWidget>("Picture1")->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(!menuAction("&Copiar gráfica")->isEnabled());
+        QVERIFY(!menuAction("&Guardar gráfica como…")->isEnabled());
+        QVERIFY(menuAction("&Hoja de ejercicios…")->isEnabled());
+        click("Command1");
+        QVERIFY(menuAction("&Copiar gráfica")->isEnabled());
+        QVERIFY(menuAction("&Guardar gráfica como…")->isEnabled());
+    }
+
+    void contextMenuOpens_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("right click") << "mouse";
+        QTest::addRow("Menu key") << "menu";
+        QTest::addRow("Shift+F10") << "shift+f10";
+    }
+
+    void contextMenuOpens()
+    {
+        QFETCH(QString, how);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QWidget* picture = control<QWidget>("Picture1");
+        picture->setFocus();
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu) {
+                for (const QAction* action : menu->actions())
+                    if (!action->isSeparator())
+                        shown << action->text();
+                menu->close();
+            }
+        });
+        if (how == "mouse") {
+            QContextMenuEvent event(
+                QContextMenuEvent::Mouse, QPoint(20, 20), picture->mapToGlobal(QPoint(20, 20)));
+            QApplication::sendEvent(picture, &event);
+        } else if (how == "menu") {
+            QTest::keyClick(picture, Qt::Key_Menu);
+        } else {
+            QTest::keyClick(picture, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.first(), "&Copiar gráfica");
+    }
+
+    void copyGraphToTheClipboard()
+    {
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        newExample(4, 6, 10, 9, 14);
+        QGuiApplication::clipboard()->clear();
+        QWidget* picture = control<QWidget>("Picture1");
+        picture->setFocus();
+        QTest::keyClick(picture, Qt::Key_C, Qt::ControlModifier);
+        const QImage copied
+            = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied.size(), QSize(301, 189));
+        QCOMPARE(copied, drawingArea());
+
+        // In an answer box, Ctrl+C copies its text as usual.
+        click("Command2");
+        box("Text1")->setFocus();
+        box("Text1")->selectAll();
+        QTest::keyClick(box("Text1"), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "recorrido total= 18.0 m");
+    }
+    void saveGraph_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("PNG") << "grafica.png";
+        QTest::addRow("PDF") << "grafica.pdf";
+    }
+
+    // The graph saved from the menu: the picture as shown, or a vector drawing of the
+    // picture box's size that holds the graph's texts.
+    void saveGraph()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(file);
+        m_form->show();
+        newExample(4, 6, 10, 9, 14);
+        whenModal([&](QWidget* dialog) { chooseFile(dialog, path); });
+        menuAction("&Guardar gráfica como…")->trigger();
+
+        if (file.endsWith(".png")) {
+            QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), drawingArea());
+        } else {
+            // 4575 by 2895 twips, to whole points.
+            QVERIFY(toolOutput("pdfinfo", {path}).contains("Page size:       229 x 145 pts"));
+            const QString text = toolOutput("pdftotext", {"-raw", path, "-"});
+            for (const char* shown : {"4", "10", "14", "6.00", "9.00", "t (s)", "d (m)"})
+                QVERIFY2(text.contains(shown), shown);
+        }
+    }
+
+    void worksheetFromTheMenu()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("hoja.pdf");
+        m_form->show();
+        whenModal([&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), "Hoja de ejercicios");
+            dialog->findChild<QSpinBox*>("exercises")->setValue(4);
+            dialog->findChild<QSpinBox*>("seed")->setValue(42);
+            whenModal([&](QWidget* files) { chooseFile(files, path); }, dialog);
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        menuAction("&Hoja de ejercicios…")->trigger();
+        QVERIFY(toolOutput("pdfinfo", {path}).contains("Pages:           3\n"));
+        QVERIFY(
+            toolOutput("pdftotext", {"-raw", path, "-"}).contains("semilla 42 · página 3 de 3"));
+    }
+
+    void worksheetCancelledLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("hoja.pdf");
+        m_form->show();
+        whenModal([&](QWidget* dialog) {
+            dialog->findChild<QSpinBox*>("exercises")->setValue(1000);
+            whenModal(
+                [&](QWidget* files) {
+                    QTimer* cancel = new QTimer(files->parent());
+                    connect(cancel, &QTimer::timeout, cancel, [this, cancel] {
+                        if (auto* progress = m_form->findChild<QProgressDialog*>()) {
+                            progress->cancel();
+                            cancel->deleteLater();
+                        }
+                    });
+                    cancel->start(0);
+                    chooseFile(files, path);
+                },
+                dialog);
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        menuAction("&Hoja de ejercicios…")->trigger();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
 };
 
