@@ -88,7 +88,8 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) --parallel $(JOBS)
 	export XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
-	./$(BENCH_DIR)/bench/bench_program && ./$(BENCH_DIR)/bench/bench_startup
+	./$(BENCH_DIR)/bench/bench_program && ./$(BENCH_DIR)/bench/bench_worksheet && \
+	./$(BENCH_DIR)/bench/bench_startup
 
 clean:
 	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR) $(FUZZ_DIR)

@@ -70,7 +70,8 @@ struct PdfPageWriter::Document {
 };
 
 // A graph's framed area on the page: the picture box's drawing operations, in twips from
-// the area's corner, cut off at its edges.
+// the area's corner, cut off at its edges. The painter stays set up for the area until
+// the page writer draws anything else.
 class PdfPageWriter::Graph final : public DrawingSurface {
 public:
     Graph(QPainter& painter, const QColor& background)
@@ -84,22 +85,38 @@ public:
     // it is the picture box's.
     void place(const QRectF& picture)
     {
+        release();
         const qreal border = PictureBox::borderWidth * twipsPerPixel;
-        m_area = picture.adjusted(border, border, -border, -border);
+        m_area = QRectF(QPointF(), picture.size()).adjusted(border, border, -border, -border);
         m_current = {};
-        clearSurface();
+        m_painter.save();
+        m_placed = true;
+        m_painter.translate(picture.topLeft());
         m_painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawRect(
-            picture.adjusted(lineWidth / 2, lineWidth / 2, -lineWidth / 2, -lineWidth / 2));
+        const qreal half = lineWidth / 2;
+        m_painter.drawRect(QRectF(QPointF(), picture.size()).adjusted(half, half, -half, -half));
+        m_painter.setClipRect(m_area);
+        m_painter.translate(m_area.topLeft());
+        m_painter.setFont(m_font);
+        clearSurface();
     }
 
-    void clearSurface() override { m_painter.fillRect(m_area, m_background); }
+    void release()
+    {
+        if (m_placed)
+            m_painter.restore();
+        m_placed = false;
+    }
+
+    void clearSurface() override
+    {
+        m_painter.fillRect(QRectF(QPointF(), m_area.size()), m_background);
+    }
 
     void drawLine(float x1, float y1, float x2, float y2, std::optional<Rgb> colour) override
     {
         m_current = {x2, y2};
-        Clipped clipped(*this);
         m_painter.setPen(
             QPen(colour ? toQColor(*colour) : Qt::black, lineWidth, Qt::SolidLine, Qt::FlatCap));
         m_painter.drawLine(QPointF(x1, y1), m_current);
@@ -108,41 +125,23 @@ public:
     void plotPoint(float x, float y, Rgb colour) override
     {
         m_current = {x, y};
-        Clipped clipped(*this);
         m_painter.fillRect(QRectF(m_current, QSizeF(lineWidth, lineWidth)), toQColor(colour));
     }
 
     void printAtCurrent(std::string_view text) override
     {
-        Clipped clipped(*this);
-        m_painter.setFont(m_font);
         m_painter.setPen(Qt::black);
         m_painter.drawText(QRectF(m_current, m_area.size()),
             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, fromUtf8(text));
     }
 
 private:
-    // Draws in the area's coordinates, cut off at its edges, while it lives.
-    class Clipped {
-    public:
-        explicit Clipped(Graph& graph)
-            : m_painter(graph.m_painter)
-        {
-            m_painter.save();
-            m_painter.setClipRect(graph.m_area);
-            m_painter.translate(graph.m_area.topLeft());
-        }
-        ~Clipped() { m_painter.restore(); }
-
-    private:
-        QPainter& m_painter;
-    };
-
     QPainter& m_painter;
     QColor m_background;
     QFont m_font{fontFamily};
     QRectF m_area;
     QPointF m_current;
+    bool m_placed = false;
 };
 
 PdfPageWriter::PdfPageWriter(QIODevice& device, const QPageSize& pageSize,
@@ -178,6 +177,7 @@ int PdfPageWriter::lineHeight(TextStyle style) const
 
 void PdfPageWriter::startPage()
 {
+    m_graph->release();
     QPainter& painter = m_document->painter;
     if (painter.isActive())
         m_document->writer.newPage();
@@ -187,6 +187,7 @@ void PdfPageWriter::startPage()
 
 void PdfPageWriter::writeText(int x, int y, std::string_view text, TextStyle style)
 {
+    m_graph->release();
     QPainter& painter = m_document->painter;
     painter.setFont(fontOf(style));
     painter.setPen(Qt::black);
@@ -196,6 +197,7 @@ void PdfPageWriter::writeText(int x, int y, std::string_view text, TextStyle sty
 
 void PdfPageWriter::drawRule(int x1, int y1, int x2, int y2)
 {
+    m_graph->release();
     m_document->painter.setPen(QPen(ruleColour, lineWidth));
     m_document->painter.drawLine(x1, y1, x2, y2);
 }
@@ -208,6 +210,7 @@ DrawingSurface& PdfPageWriter::graphArea(int x, int y, int width, int height)
 
 bool PdfPageWriter::finish()
 {
+    m_graph->release();
     QPainter& painter = m_document->painter;
     return !painter.isActive() || painter.end();
 }
