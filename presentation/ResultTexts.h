@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 struct ExampleState;
 class TextBox;
+
+// The solved example's answers as the three boxes show them, lines ending in CR LF.
+struct ResultTexts {
+    std::string totalDistance;
+    std::string velocities;
+    std::string distancesAndTimes;
+};
+ResultTexts resultTextsOf(const ExampleState& example, std::string_view decimalSeparator = ".");
 
 // Writes the solved example's answers into the three boxes, each replaced whole and in
 // this order: the total distance, the three velocities, the three distances and times.

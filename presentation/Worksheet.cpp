@@ -8,7 +8,6 @@
 #include "PageWriter.h"
 #include "ResultTexts.h"
 #include "SeededRandomSource.h"
-#include "TextBox.h"
 
 #include <algorithm>
 #include <string>
@@ -33,16 +32,6 @@ constexpr std::string_view instructions[] = {
     "el tiempo al final de cada tramo, y la distancia total recorrida.",
 };
 constexpr std::string_view keyTitle = "Soluciones";
-
-// Receives an answer text the way an answer box would, to print it instead.
-class KeptText final : public TextBox {
-public:
-    void setText(std::string_view text) override { this->text = text; }
-    std::string typedText() const override { return {}; }
-    void markLines(const std::vector<LineMark>&, std::string_view) override { }
-
-    std::string text;
-};
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -179,11 +168,11 @@ private:
     void writeKeyEntry(int number, const ExampleState& example, int top)
     {
         m_pages.writeText(sideMargin, top, "Ejercicio " + std::to_string(number), Style::Heading);
-        KeptText total, velocities, distancesAndTimes;
-        buildResultTexts(example, total, velocities, distancesAndTimes, m_sheet.decimalSeparator);
+        const ResultTexts texts = resultTextsOf(example, m_sheet.decimalSeparator);
         int y = top + m_pages.lineHeight(Style::Heading);
-        for (const KeptText* box : {&velocities, &distancesAndTimes, &total})
-            for (const std::string& line : linesOf(box->text)) {
+        for (const std::string* text :
+            {&texts.velocities, &texts.distancesAndTimes, &texts.totalDistance})
+            for (const std::string& line : linesOf(*text)) {
                 m_pages.writeText(sideMargin, y, line, Style::Body);
                 y += m_pages.lineHeight(Style::Body);
             }

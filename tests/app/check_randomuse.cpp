@@ -103,12 +103,16 @@ private slots:
             shown = exampleFrom(random->numbers, examples % 3 == 0);
             QCOMPARE(texts(), QStringList({" ", " ", " "}));
 
-            // The surface shows this example: its first two corners are red.
+            // The surface shows this example: its first two corners are red, at the pixel
+            // that holds the middle of their pixel at the original size.
             const QImage area = picture->grab(picture->contentsRect()).toImage();
-            const QPoint end1((250 + shown->t1 * 120) / 15, (2000 - shown->d1 * 120) / 15);
-            const QPoint end2((250 + shown->t2 * 120) / 15, (2000 - shown->d2 * 120) / 15);
-            QCOMPARE(area.pixelColor(end1), QColor(255, 0, 0));
-            QCOMPARE(area.pixelColor(end2), QColor(255, 0, 0));
+            const qreal scale = form.zoomPercent() / 100.0;
+            const auto corner = [scale](int t, int d) {
+                return QPoint(int(((250 + t * 120) / 15 + 0.5) * scale),
+                    int(((2000 - d * 120) / 15 + 0.5) * scale));
+            };
+            QCOMPARE(area.pixelColor(corner(shown->t1, shown->d1)), QColor(255, 0, 0));
+            QCOMPARE(area.pixelColor(corner(shown->t2, shown->d2)), QColor(255, 0, 0));
         };
         const auto pressCalcula = [&] {
             const QStringList before = texts();
@@ -160,8 +164,16 @@ private slots:
                 form.resize(100 + below(900), 80 + below(700));
                 break;
             case 8:
-                form.showMinimized();
-                form.showNormal();
+                if (below(2)) {
+                    form.showMinimized();
+                    form.showNormal();
+                } else {
+                    // Zoom in or out from wherever the focus is.
+                    QWidget* focus
+                        = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+                    QTest::keyClick(
+                        focus, below(2) ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+                }
                 break;
             case 9:
                 if (QWidget* focus = QApplication::focusWidget())

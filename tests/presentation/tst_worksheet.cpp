@@ -142,18 +142,30 @@ private slots:
                 examples[std::size_t(n - 1)].d2 == examples[std::size_t(n - 1)].d1, n % 3 == 0);
     }
 
+    void progressCanStop_data()
+    {
+        QTest::addColumn<int>("stopAfter");
+        QTest::addRow("among the exercises") << 2;
+        QTest::addRow("in the key") << 5;
+    }
+
     void progressCanStop()
     {
+        QFETCH(int, stopAfter);
         RecordingPageWriter pages;
-        std::vector<std::pair<int, int>> reports;
+        std::vector<int> reports;
         const bool finished = writeWorksheet({10, 5}, pages, [&](int done, int total) {
-            reports.emplace_back(done, total);
-            return done < 2;
+            reports.push_back(done);
+            return total == 6 && done < stopAfter;
         });
         QVERIFY(!finished);
-        QCOMPARE(reports, (std::vector<std::pair<int, int>>{{1, 6}, {2, 6}}));
-        QCOMPARE(pages.pages.size(), 2u);
+        QCOMPARE(int(reports.size()), stopAfter);
+        QCOMPARE(reports.back(), stopAfter);
+        QCOMPARE(int(pages.pages.size()), stopAfter);
+    }
 
+    void progressCountsEveryPage()
+    {
         RecordingPageWriter all;
         int calls = 0;
         QVERIFY(writeWorksheet({10, 5}, all, [&](int done, int total) {
