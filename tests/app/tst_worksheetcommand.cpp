@@ -2,6 +2,7 @@
 #include "ExampleState.h"
 #include "ExpectedAnswers.h"
 #include "SeededRandomSource.h"
+#include "ToolOutput.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -54,15 +55,6 @@ private:
     QStringList filesLeft() const
     {
         return QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-    static QString tool(const QString& name, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(name, arguments);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0)
-            qFatal("%s failed", qPrintable(name));
-        return QString::fromUtf8(process.readAllStandardOutput());
     }
 
 private slots:
@@ -168,7 +160,7 @@ private slots:
         old.write("la hoja de ayer");
         old.close();
         QCOMPARE(run({"--worksheet", "1", "--seed", "3", "--output", path}).exitCode, 0);
-        QVERIFY(tool("pdfinfo", {path}).contains("Pages:"));
+        QVERIFY(toolOutput("pdfinfo", {path}).contains("Pages:"));
         QCOMPARE(filesLeft(), QStringList{"hoja.pdf"});
     }
 
@@ -196,7 +188,7 @@ private slots:
             locale);
         QCOMPARE(result.exitCode, 0);
 
-        const QString info = tool("pdfinfo", {path});
+        const QString info = toolOutput("pdfinfo", {path});
         QVERIFY2(info.contains("Page size:       " + size), qPrintable(info));
         const int exercisePages = 3, pages = exercisePages + 2;
         QVERIFY2(
@@ -205,7 +197,7 @@ private slots:
         const QChar separator = locale.startsWith("es") ? ',' : '.';
         QStringList pageTexts;
         for (int page = 1; page <= pages; ++page)
-            pageTexts << tool("pdftotext",
+            pageTexts << toolOutput("pdftotext",
                 {"-raw", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
         for (int page = 1; page <= pages; ++page)
             QVERIFY(pageTexts[page - 1].contains(

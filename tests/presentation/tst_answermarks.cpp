@@ -6,12 +6,7 @@
 
 namespace {
 
-struct Boxes {
-    std::vector<std::string> log;
-    RecordingTextBox text1{"Text1", log};
-    RecordingTextBox text2{"Text2", log};
-    RecordingTextBox text3{"Text3", log};
-
+struct Boxes : RecordingBoxes {
     void mark(const TypedAnswers& typed, std::string_view separator = ".")
     {
         markTypedAnswers(exampleOf(4, 6, 10, 9, 14), typed, text1, text2, text3, separator);

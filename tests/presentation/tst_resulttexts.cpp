@@ -15,12 +15,7 @@ ExampleState solved(int t1, int d1, int t2, int d2, int t3)
     return example;
 }
 
-struct Boxes {
-    std::vector<std::string> log;
-    RecordingTextBox text1{"Text1", log};
-    RecordingTextBox text2{"Text2", log};
-    RecordingTextBox text3{"Text3", log};
-
+struct Boxes : RecordingBoxes {
     void build(const ExampleState& example, std::string_view separator = ".")
     {
         buildResultTexts(example, text1, text2, text3, separator);

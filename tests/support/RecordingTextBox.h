@@ -38,3 +38,11 @@ private:
     std::string m_name;
     std::vector<std::string>& m_log;
 };
+
+// The window's three answer boxes, writing to one log.
+struct RecordingBoxes {
+    std::vector<std::string> log;
+    RecordingTextBox text1{"Text1", log};
+    RecordingTextBox text2{"Text2", log};
+    RecordingTextBox text3{"Text3", log};
+};
