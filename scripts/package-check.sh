@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the built package into a fresh Debian 12 chroot with apt, checks that it pulls
-# in only what it declares, runs it, purges it and checks that none of its files is left.
+# in only what it declares, runs it (--version, a worksheet, the window), purges it and
+# checks that none of its files is left.
 # Run as root; the mirror is the one this machine's apt uses.
 set -eu
 cd "$(dirname "$0")/.."
@@ -48,6 +49,9 @@ echo "installed $(comm -23 "$root/tmp/after" "$root/tmp/before" | wc -l) package
 version=$(in_root distancia-tiempo --version)
 echo "$version"
 [ "$version" = "distancia-tiempo $(dpkg-deb -f "$deb" Version)" ]
+in_root distancia-tiempo --worksheet 4 --seed 7 --output /tmp/hoja.pdf
+[ "$(head -c 5 "$root/tmp/hoja.pdf")" = "%PDF-" ] || { echo "no worksheet written" >&2; exit 1; }
+rm -f "$root/tmp/hoja.pdf"
 status=0
 in_root env QT_QPA_PLATFORM=offscreen timeout 3 distancia-tiempo || status=$?
 [ "$status" -eq 124 ] || { echo "the window did not stay open (exit $status)" >&2; exit 1; }
