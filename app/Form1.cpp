@@ -11,6 +11,7 @@
 #include "GraphExport.h"
 #include "GraphRenderer.h"
 #include "PictureBox.h"
+#include "QtConversions.h"
 #include "ResultTexts.h"
 #include "TextBox.h"
 #include "Twips.h"
@@ -89,11 +90,6 @@ AnswerBox* addAnswerBox(QWidget* form, const char* name, TwipsRect area)
     auto* box = new AnswerBox(form);
     place(box, name, area);
     return box;
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void nameAfterHeading(AnswerBox* box, QLabel* heading)
@@ -301,9 +297,9 @@ void Form1::makeWorksheet()
 
 void Form1::Form_Load()
 {
-    m_example.originX = 250;
+    m_example.originX = distanceAxisX;
     m_example.exampleCount = 0;
-    m_example.unitTwips = 120;
+    m_example.unitTwips = twipsPerUnit;
 }
 
 void Form1::Command1_Click()

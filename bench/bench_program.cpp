@@ -76,14 +76,6 @@ private:
     QFont m_font;
 };
 
-double microsecondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 // The picture box and the plain painter draw in turn, so that whatever else the machine
 // does weighs on both alike; the medians of each are compared.
 void drawGraphInTurn(benchmark::State& state)

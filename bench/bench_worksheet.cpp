@@ -30,14 +30,6 @@ protected:
     qint64 writeData(const char*, qint64 length) override { return length; }
 };
 
-double microsecondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 // The process's peak resident memory since the last reset, in kB (Linux).
 double peakResidentKb()
 {

@@ -28,5 +28,10 @@ struct ExampleState {
     std::int16_t originX = 0;
 };
 
+// The drawing constants the window loads into its record: the x of the distance axis,
+// in twips, and the twips per second and per metre of both axes.
+inline constexpr std::int16_t distanceAxisX = 250;
+inline constexpr std::int16_t twipsPerUnit = 120;
+
 // Every third example keeps the body at rest during stage 2.
 bool isRestExample(const ExampleState& example);

@@ -1,5 +1,6 @@
 #include "AnswerBox.h"
 
+#include "QtConversions.h"
 #include "TextBox.h"
 
 #include <QHelpEvent>
@@ -14,11 +15,6 @@ constexpr qreal documentMargin = 2;
 const QColor rightBackground(200, 240, 200);
 const QColor wrongBackground(250, 205, 205);
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 class AnswerBox::Writer final : public TextBox {
@@ -27,7 +23,7 @@ public:
         : m_box(box)
     {
         QObject::connect(m_box.document(), &QTextDocument::contentsChanged, &m_box, [this] {
-            if (!m_writing)
+            if (!m_programChanging)
                 clearMarks();
         });
     }
@@ -38,20 +34,20 @@ public:
         const bool sameText = plain == m_box.toPlainText();
         if (sameText && !m_marks.empty())
             return; // the marked answers are already there, cursor and all
-        m_writing = true;
-        QTextDocument* document = m_box.document();
-        if (document->isModified()) {
-            // What the student typed stays one undo step away.
-            QTextCursor cursor(document);
-            cursor.beginEditBlock();
-            cursor.select(QTextCursor::Document);
-            cursor.insertText(plain);
-            cursor.endEditBlock();
-            document->setModified(false);
-        } else {
-            m_box.setPlainText(plain);
-        }
-        m_writing = false;
+        programChange([&] {
+            QTextDocument* document = m_box.document();
+            if (document->isModified()) {
+                // What the student typed stays one undo step away.
+                QTextCursor cursor(document);
+                cursor.beginEditBlock();
+                cursor.select(QTextCursor::Document);
+                cursor.insertText(plain);
+                cursor.endEditBlock();
+                document->setModified(false);
+            } else {
+                m_box.setPlainText(plain);
+            }
+        });
         clearMarks();
     }
 
@@ -69,12 +65,12 @@ public:
         showMarks();
     }
 
-    // Runs a change of the box that is no edit of its text, such as a new margin.
-    template <typename Change> void keepMarksWhile(Change change)
+    // Runs a change made by the program, not the student: it takes no marks away itself.
+    template <typename Change> void programChange(Change change)
     {
-        m_writing = true;
+        m_programChanging = true;
         change();
-        m_writing = false;
+        m_programChanging = false;
     }
 
     // The note of the mark on the line at a point of the viewport, if any.
@@ -116,7 +112,7 @@ private:
 
     AnswerBox& m_box;
     std::vector<LineMark> m_marks;
-    bool m_writing = false;
+    bool m_programChanging = false;
 };
 
 AnswerBox::AnswerBox(QWidget* parent)
@@ -131,7 +127,7 @@ AnswerBox::AnswerBox(QWidget* parent)
 
 void AnswerBox::setScale(qreal scale)
 {
-    m_writer->keepMarksWhile([&] { document()->setDocumentMargin(documentMargin * scale); });
+    m_writer->programChange([&] { document()->setDocumentMargin(documentMargin * scale); });
 }
 
 AnswerBox::~AnswerBox() = default;

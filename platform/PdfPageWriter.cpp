@@ -2,6 +2,7 @@
 
 #include "DrawingSurface.h"
 #include "PictureBox.h"
+#include "QtConversions.h"
 #include "Twips.h"
 
 #include <QFont>
@@ -21,16 +22,6 @@ const QColor ruleColour(160, 160, 160);
 const QString fontFamily = QStringLiteral("Liberation Sans");
 // The window's 10-pixel font, in points.
 constexpr qreal graphFontPoints = 7.5;
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor toQColor(Rgb colour)
-{
-    return {colour.red, colour.green, colour.blue};
-}
 
 QFont fontOf(PageWriter::TextStyle style)
 {

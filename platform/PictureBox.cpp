@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include "DrawingSurface.h"
+#include "QtConversions.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -11,11 +12,6 @@
 #include <cmath>
 
 namespace {
-
-QColor toQColor(Rgb colour)
-{
-    return {colour.red, colour.green, colour.blue};
-}
 
 // The logical pixel that holds a point given in twips.
 qreal toPixel(float twips)
@@ -91,8 +87,7 @@ public:
         QPainter& painter = activePainter();
         painter.setPen(foreground());
         painter.drawText(QRectF(m_current, QSizeF(m_image.size()) / m_image.devicePixelRatio()),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, fromUtf8(text));
     }
 
 private:

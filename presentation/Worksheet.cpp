@@ -49,8 +49,9 @@ public:
     explicit Examples(std::uint32_t seed)
         : m_random(seed)
     {
-        m_example.originX = 250;
-        m_example.unitTwips = 120;
+        // As the window's record is loaded when it opens.
+        m_example.originX = distanceAxisX;
+        m_example.unitTwips = twipsPerUnit;
     }
 
     const ExampleState& next()
