@@ -28,7 +28,7 @@ const QString helpText = QStringLiteral(
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("«%1»").arg(text);
+    return QStringLiteral("«%1»").arg(printable(text));
 }
 
 CommandLineRequest requestOf(CommandLineRequest::Action action, const QString& output = {})
@@ -134,6 +134,14 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
             return refusal(QStringLiteral("Falta el nombre del archivo de --output"));
     }
     return request;
+}
+
+QString printable(QString text)
+{
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return text;
 }
 
 QString defaultWorksheetFile(std::uint32_t seed)

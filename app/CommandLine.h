@@ -23,5 +23,9 @@ struct CommandLineRequest {
 // --help, --version and worksheets work anywhere.
 CommandLineRequest parseCommandLine(const QStringList& arguments, const QString& version);
 
+// Text from the command line as it may be shown on a terminal: control characters, which
+// could move the cursor or change colours there, become U+FFFD.
+QString printable(QString text);
+
 // The file a worksheet goes to when none is named: hoja-SEED.pdf in the current folder.
 QString defaultWorksheetFile(std::uint32_t seed);

@@ -20,11 +20,14 @@ int writeWorksheetCommand(int argc, char* argv[], const CommandLineRequest& requ
     const FileWriteResult result
         = writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator});
     if (result.outcome != FileWriteResult::Outcome::Written) {
-        std::fprintf(stderr, "distancia-tiempo: %s\n", result.message.toLocal8Bit().constData());
+        std::fprintf(
+            stderr, "distancia-tiempo: %s\n", printable(result.message).toLocal8Bit().constData());
         return 1;
     }
-    std::printf("Hoja de %d ejercicios, semilla %u, escrita en %s\n", request.exerciseCount,
-        static_cast<unsigned>(seed), file.toLocal8Bit().constData());
+    // On standard error, as the sheet itself may go to standard output.
+    std::fprintf(stderr, "Hoja de %d ejercicios, semilla %u, escrita en %s\n",
+        request.exerciseCount, static_cast<unsigned>(seed),
+        printable(file).toLocal8Bit().constData());
     return 0;
 }
 

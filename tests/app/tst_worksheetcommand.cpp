@@ -75,6 +75,8 @@ private slots:
         QTest::addRow("N 99999999999")
             << QStringList{"--worksheet", "99999999999"} << count + ", no «99999999999»";
         QTest::addRow("N empty") << QStringList{"--worksheet", ""} << count + ", no «»";
+        QTest::addRow("N with a terminal escape")
+            << QStringList{"--worksheet", "\x1b[31m9"} << count + ", no «\uFFFD[31m9»";
         QTest::addRow("seed 0") << QStringList{"--worksheet", "2", "--seed", "0"}
                                 << seed + ", no «0»";
         QTest::addRow("seed -1") << QStringList{"--worksheet", "2", "--seed", "-1"}
@@ -147,9 +149,25 @@ private slots:
         QCOMPARE(files.size(), 1);
         const auto match = QRegularExpression("^hoja-([0-9]+)\\.pdf$").match(files.first());
         QVERIFY2(match.hasMatch(), qPrintable(files.first()));
-        QCOMPARE(result.out,
+        QCOMPARE(result.err,
             "Hoja de 1 ejercicios, semilla " + match.captured(1) + ", escrita en " + files.first()
                 + "\n");
+        QCOMPARE(result.out, "");
+    }
+
+    // Standard output carries the sheet alone.
+    void sheetToStandardOutput()
+    {
+        QProcess process;
+        process.setWorkingDirectory(m_folder->path());
+        process.start(QStringLiteral(PROGRAM),
+            {"--worksheet", "2", "--seed", "5", "--output", "/dev/stdout"});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 0);
+        const QByteArray sheet = process.readAllStandardOutput();
+        QVERIFY(sheet.startsWith("%PDF-"));
+        QVERIFY(sheet.trimmed().endsWith("%%EOF"));
+        QCOMPARE(filesLeft(), QStringList());
     }
 
     void existingFileIsReplacedWhole()
