@@ -2,18 +2,11 @@
 
 #include "AnswerBox.h"
 #include "AnswerHeadings.h"
-#include "AnswerMarks.h"
 #include "CommandLine.h"
-#include "DrawingSurface.h"
-#include "ExampleGenerator.h"
-#include "ExampleSolver.h"
-#include "GraphDescription.h"
 #include "GraphExport.h"
 #include "GraphRenderer.h"
 #include "PictureBox.h"
 #include "QtConversions.h"
-#include "ResultTexts.h"
-#include "TextBox.h"
 #include "Twips.h"
 #include "WorksheetDialog.h"
 #include "WorksheetFile.h"
@@ -102,8 +95,6 @@ void nameAfterHeading(AnswerBox* box, QLabel* heading)
 
 Form1::Form1(std::unique_ptr<RandomSource> random, QWidget* parent)
     : QWidget(parent)
-    , m_random(std::move(random))
-    , m_decimalSeparator(QLocale().decimalPoint().toStdString())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("M.U.(r) Distancia/ Tiempo"));
@@ -112,7 +103,7 @@ Form1::Form1(std::unique_ptr<RandomSource> random, QWidget* parent)
 
     createControls();
     createTeacherActions();
-    Form_Load();
+    Form_Load(std::move(random));
 }
 
 Form1::~Form1() = default;
@@ -227,8 +218,7 @@ void Form1::setZoom(int percent)
     for (AnswerBox* box : {Text1, Text2, Text3})
         box->setScale(scale);
     Picture1->setScale(scale);
-    if (m_example.t1 != 0)
-        drawGraph(m_example, Picture1->surface(), m_decimalSeparator);
+    m_drill->redraw();
     resize(twipsToPixels(clientWidthTwips, percent), twipsToPixels(clientHeightTwips, percent));
     m_zoomIn->setEnabled(percent < std::end(zoomSteps)[-1]);
     m_zoomOut->setEnabled(percent > zoomSteps[0]);
@@ -262,7 +252,7 @@ void Form1::saveGraphAs()
     if (!path.contains(QLatin1Char('.')))
         path += asPdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
     const FileWriteResult result = asPdf
-        ? saveGraphPdf(path, m_example, m_decimalSeparator, pictureBackground)
+        ? saveGraphPdf(path, m_drill->example(), m_drill->decimalSeparator(), pictureBackground)
         : saveGraphImage(path, Picture1->image());
     if (result.outcome == FileWriteResult::Outcome::Failed)
         QMessageBox::warning(this, QStringLiteral("No se pudo guardar la gráfica"), result.message);
@@ -273,7 +263,7 @@ void Form1::makeWorksheet()
     WorksheetDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Worksheet sheet{dialog.exerciseCount(), dialog.seed(), m_decimalSeparator};
+    const Worksheet sheet{dialog.exerciseCount(), dialog.seed(), m_drill->decimalSeparator()};
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar hoja de ejercicios"),
         defaultWorksheetFile(sheet.seed), QStringLiteral("Documento PDF (*.pdf)"));
     if (path.isEmpty())
@@ -295,33 +285,20 @@ void Form1::makeWorksheet()
         QMessageBox::warning(this, QStringLiteral("No se pudo guardar la hoja"), result.message);
 }
 
-void Form1::Form_Load()
+// The numbers are written with the decimal separator of the user's regional settings,
+// taken once.
+void Form1::Form_Load(std::unique_ptr<RandomSource> random)
 {
-    m_example.originX = distanceAxisX;
-    m_example.exampleCount = 0;
-    m_example.unitTwips = twipsPerUnit;
+    m_drill = std::make_unique<Drill>(std::move(random), Picture1->surface(), Text1->textBox(),
+        Text2->textBox(), Text3->textBox(), QLocale().decimalPoint().toStdString());
 }
 
 void Form1::Command1_Click()
 {
-    Text1->textBox().setText(" ");
-    Text2->textBox().setText(" ");
-    Text3->textBox().setText(" ");
-    Picture1->surface().clearSurface();
-    generateExample(m_example, *m_random);
-    drawGraph(m_example, Picture1->surface(), m_decimalSeparator);
-    Picture1->setAccessibleDescription(
-        QString::fromStdString(describeGraph(m_example, m_decimalSeparator)));
+    m_drill->newExample();
 }
 
 void Form1::Command2_Click()
 {
-    if (!solveExample(m_example))
-        return;
-    const TypedAnswers typed{
-        Text1->textBox().typedText(), Text2->textBox().typedText(), Text3->textBox().typedText()};
-    buildResultTexts(
-        m_example, Text1->textBox(), Text2->textBox(), Text3->textBox(), m_decimalSeparator);
-    markTypedAnswers(
-        m_example, typed, Text1->textBox(), Text2->textBox(), Text3->textBox(), m_decimalSeparator);
+    m_drill->calculate();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ClockRandomSource.h"
-#include "ExampleState.h"
+#include "Drill.h"
 
 #include <QWidget>
 
@@ -24,7 +24,7 @@ public:
         QWidget* parent = nullptr);
     ~Form1() override;
 
-    const ExampleState& example() const { return m_example; }
+    const ExampleState& example() const { return m_drill->example(); }
 
     // The zoom steps, in percent of the original size.
     static constexpr int zoomSteps[] = {100, 125, 150, 200, 250, 300};
@@ -35,7 +35,7 @@ public:
 private:
     void createControls();
     void createTeacherActions();
-    void Form_Load();
+    void Form_Load(std::unique_ptr<RandomSource> random);
     void Command1_Click();
     void Command2_Click();
 
@@ -44,10 +44,7 @@ private:
     void saveGraphAs();
     void makeWorksheet();
 
-    ExampleState m_example;
-    std::unique_ptr<RandomSource> m_random;
-    // Taken once from the user's regional settings and used for every number shown.
-    std::string m_decimalSeparator;
+    std::unique_ptr<Drill> m_drill;
     int m_zoomPercent = 100;
 
     PictureBox* Picture1 = nullptr;

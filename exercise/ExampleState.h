@@ -33,5 +33,9 @@ struct ExampleState {
 inline constexpr std::int16_t distanceAxisX = 250;
 inline constexpr std::int16_t twipsPerUnit = 120;
 
+// Sets the drawing constants as the window does when it opens; every other field stays
+// as it is.
+void loadDrawingConstants(ExampleState& example);
+
 // Every third example keeps the body at rest during stage 2.
 bool isRestExample(const ExampleState& example);

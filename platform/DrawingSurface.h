@@ -23,4 +23,7 @@ public:
     virtual void plotPoint(float x, float y, Rgb colour) = 0;
     // Draws UTF-8 text in the foreground colour with its top-left corner at the current point.
     virtual void printAtCurrent(std::string_view text) = 0;
+    // Says in words what the surface now shows, for screen readers; a surface that has
+    // no one to tell ignores it.
+    virtual void setDescription(std::string_view /*text*/) { }
 };

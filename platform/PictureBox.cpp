@@ -76,6 +76,11 @@ public:
         painter.drawLine(from + toPixelCentre, m_current + toPixelCentre);
     }
 
+    void setDescription(std::string_view text) override
+    {
+        m_box.setAccessibleDescription(fromUtf8(text));
+    }
+
     void plotPoint(float x, float y, Rgb colour) override
     {
         m_current = {toPixel(x), toPixel(y)};

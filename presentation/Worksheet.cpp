@@ -49,9 +49,7 @@ public:
     explicit Examples(std::uint32_t seed)
         : m_random(seed)
     {
-        // As the window's record is loaded when it opens.
-        m_example.originX = distanceAxisX;
-        m_example.unitTwips = twipsPerUnit;
+        loadDrawingConstants(m_example);
     }
 
     const ExampleState& next()

@@ -26,7 +26,11 @@ public:
         calls.push_back("print " + std::string(text));
     }
 
+    // Kept apart from the drawing calls, as it draws nothing.
+    void setDescription(std::string_view text) override { description = text; }
+
     std::vector<std::string> calls;
+    std::string description;
 
 private:
     static std::string point(float x, float y)

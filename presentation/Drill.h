@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ExampleState.h"
+
+#include <memory>
+#include <string>
+
+class DrawingSurface;
+class RandomSource;
+class TextBox;
+
+// The drill as a student meets it: one example at a time, drawn on a surface, with its
+// answers written into three boxes and the student's own answers marked. It holds the
+// flow behind the two buttons and knows no toolkit; each front end hands it its surface,
+// its boxes and the random source the examples come from.
+class Drill {
+public:
+    // The boxes in the window's order: the total distance, the velocities, the distances
+    // and times. The record is loaded with the drawing constants, as the window's is when
+    // it opens.
+    Drill(std::unique_ptr<RandomSource> random, DrawingSurface& surface, TextBox& text1,
+        TextBox& text2, TextBox& text3, std::string decimalSeparator);
+    ~Drill();
+
+    // "Nuevo Ejemplo": blanks the boxes, erases the graph, makes the next example, draws
+    // it and describes it for screen readers.
+    void newExample();
+    // "Calcula": before the first example, nothing; then the answers replace the boxes'
+    // texts and what the student typed is marked right or wrong.
+    void calculate();
+    // Draws the current example again, if there is one, on a surface that has been
+    // cleared or resized since (as a zoom does).
+    void redraw();
+
+    const ExampleState& example() const { return m_example; }
+    const std::string& decimalSeparator() const { return m_decimalSeparator; }
+
+private:
+    ExampleState m_example;
+    std::unique_ptr<RandomSource> m_random;
+    DrawingSurface& m_surface;
+    TextBox& m_text1;
+    TextBox& m_text2;
+    TextBox& m_text3;
+    std::string m_decimalSeparator;
+};

@@ -1,0 +1,136 @@
+#include "Drill.h"
+#include "ExampleSolver.h"
+#include "GraphDescription.h"
+#include "GraphRenderer.h"
+#include "RecordingSurface.h"
+#include "RecordingTextBox.h"
+#include "ResultTexts.h"
+#include "ScriptedRandomSource.h"
+
+#include <QtTest>
+
+namespace {
+
+// A drill over recording boxes and surface, its examples scripted: t1 = 4, d1 = 6, t2 = 10,
+// d2 = 9, t3 = 14 on every example, at rest on every third.
+struct Fixture {
+    RecordingBoxes boxes;
+    RecordingSurface surface;
+    ScriptedRandomSource* random = nullptr;
+    Drill drill;
+
+    explicit Fixture(std::string separator = ".")
+        : drill(
+            scripted(random), surface, boxes.text1, boxes.text2, boxes.text3, std::move(separator))
+    {
+    }
+
+private:
+    static std::unique_ptr<RandomSource> scripted(ScriptedRandomSource*& kept)
+    {
+        auto source = std::make_unique<ScriptedRandomSource>(numbersFor(4, 6, 10, 9, 14));
+        kept = source.get();
+        return source;
+    }
+};
+
+std::vector<std::string> drawingOf(const ExampleState& example, std::string_view separator)
+{
+    RecordingSurface surface;
+    drawGraph(example, surface, separator);
+    return surface.calls;
+}
+
+} // namespace
+
+class TestDrill : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsLoadedAndBlank()
+    {
+        Fixture f;
+        QCOMPARE(f.drill.example().originX, distanceAxisX);
+        QCOMPARE(f.drill.example().unitTwips, twipsPerUnit);
+        QCOMPARE(f.drill.example().exampleCount, 0.0f);
+        QCOMPARE(f.drill.example().t1, 0);
+        QVERIFY(f.boxes.log.empty());
+        QVERIFY(f.surface.calls.empty());
+    }
+
+    void newExampleBlanksClearsGeneratesDrawsAndDescribes_data()
+    {
+        QTest::addColumn<int>("examples");
+        QTest::addColumn<QString>("separator");
+        QTest::addRow("first, point") << 1 << ".";
+        QTest::addRow("third, at rest, comma") << 3 << ",";
+    }
+
+    void newExampleBlanksClearsGeneratesDrawsAndDescribes()
+    {
+        QFETCH(int, examples);
+        QFETCH(QString, separator);
+        Fixture f(separator.toStdString());
+        for (int n = 1; n <= examples; ++n) {
+            f.boxes.log.clear();
+            f.surface.calls.clear();
+            f.drill.newExample();
+        }
+
+        const ExampleState& example = f.drill.example();
+        QCOMPARE(example.exampleCount, static_cast<float>(examples));
+        QCOMPARE(isRestExample(example), examples % 3 == 0);
+        QCOMPARE(f.random->reseeds, examples);
+        QCOMPARE(f.boxes.log, (std::vector<std::string>{"Text1:  ", "Text2:  ", "Text3:  "}));
+        std::vector<std::string> expected{"clear"};
+        for (const std::string& call : drawingOf(example, separator.toStdString()))
+            expected.push_back(call);
+        QCOMPARE(f.surface.calls, expected);
+        QCOMPARE(f.surface.description, describeGraph(example, separator.toStdString()));
+    }
+
+    void calculateBeforeAnyExampleDoesNothing()
+    {
+        Fixture f;
+        f.boxes.text2.typed = "veloc 1 = 1.5";
+        f.drill.calculate();
+        QVERIFY(f.boxes.log.empty());
+        QCOMPARE(f.drill.example().vel1, 0.0f);
+    }
+
+    void calculateWritesTheAnswersThenMarksWhatWasTyped()
+    {
+        Fixture f(",");
+        f.drill.newExample();
+        f.boxes.log.clear();
+        f.boxes.text2.typed = "1,5\n0,4\n-2,25\n";
+        f.drill.calculate();
+
+        ExampleState solved = f.drill.example();
+        QVERIFY(solveExample(solved));
+        const ResultTexts texts = resultTextsOf(solved, ",");
+        QCOMPARE(f.boxes.log,
+            (std::vector<std::string>{"Text1: " + texts.totalDistance, "Text2: " + texts.velocities,
+                "Text3: " + texts.distancesAndTimes, "Text2: marked"}));
+        QCOMPARE(f.boxes.text2.marks.size(), std::size_t{3});
+        QVERIFY(f.boxes.text2.marks[0].right);
+        QVERIFY(!f.boxes.text2.marks[1].right);
+        QVERIFY(f.boxes.text2.marks[2].right);
+    }
+
+    void redrawDrawsTheCurrentExampleOnly()
+    {
+        Fixture f;
+        f.drill.redraw();
+        QVERIFY(f.surface.calls.empty());
+
+        f.drill.newExample();
+        f.surface.calls.clear();
+        f.drill.redraw();
+        QCOMPARE(f.surface.calls, drawingOf(f.drill.example(), "."));
+        QCOMPARE(f.random->reseeds, 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDrill)
+#include "tst_drill.moc"
