@@ -26,6 +26,18 @@ const QString helpText = QStringLiteral(
     "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir la hoja,\n"
     "2 si una opción o un argumento no es válido.\n");
 
+// Why the command line is refused; %1 and %2 are what was typed or the allowed range.
+const QString unknownOption = QStringLiteral("Opción desconocida: %1");
+const QString missingValue = QStringLiteral("Falta el valor de la opción %1");
+const QString invalidOption = QStringLiteral("Opción no válida en %1");
+const QString unexpectedArgument = QStringLiteral("Argumento no esperado: %1");
+const QString onlyWithWorksheet = QStringLiteral("La opción %1 solo vale con --worksheet");
+const QString badExerciseCount
+    = QStringLiteral("El número de ejercicios debe ser un número entero de 1 a %1, no %2");
+const QString badSeed = QStringLiteral("La semilla debe ser un número entero de %1 a %2, no %3");
+const QString missingOutputFile = QStringLiteral("Falta el nombre del archivo de --output");
+const QString versionText = QStringLiteral("distancia-tiempo %1\n");
+
 QString quoted(const QString& text)
 {
     return QStringLiteral("«%1»").arg(printable(text));
@@ -62,21 +74,32 @@ std::optional<std::uint32_t> wholeNumber(
     return static_cast<std::uint32_t>(value);
 }
 
+// An unknown option as it was typed, "-style" or "--colour", without a value after "=".
+QString typedOption(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (option.startsWith(QLatin1Char('-'))
+            && option.mid(option.startsWith("--") ? 2 : 1) == name)
+            return option;
+    }
+    return "--" + name;
+}
+
 // QCommandLineParser's own messages are English; this finds what it stumbled on.
 QString parseFailure(const QCommandLineParser& parser, const QStringList& arguments,
     const QList<QCommandLineOption>& withValue)
 {
-    if (!parser.unknownOptionNames().isEmpty()) {
-        const QString option = parser.unknownOptionNames().first();
-        return QStringLiteral("Opción desconocida: %1")
-            .arg(quoted((option.size() == 1 ? "-" : "--") + option));
-    }
+    if (!parser.unknownOptionNames().isEmpty())
+        return unknownOption.arg(
+            quoted(typedOption(arguments, parser.unknownOptionNames().first())));
     const QString last = arguments.last();
     for (const QCommandLineOption& option : withValue)
         if (last == "--" + option.names().first())
-            return QStringLiteral("Falta el valor de la opción %1").arg(quoted(last));
-    return QStringLiteral("Opción no válida en %1")
-        .arg(quoted(arguments.mid(1).join(QLatin1Char(' '))));
+            return missingValue.arg(quoted(last));
+    return invalidOption.arg(quoted(arguments.mid(1).join(QLatin1Char(' '))));
 }
 
 } // namespace
@@ -84,6 +107,8 @@ QString parseFailure(const QCommandLineParser& parser, const QStringList& argume
 CommandLineRequest parseCommandLine(const QStringList& arguments, const QString& version)
 {
     QCommandLineParser parser;
+    // "-style" is one unknown option, not -s -t -y -l -e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption showVersion(
         {QStringLiteral("v"), QStringLiteral("version")}, QString());
@@ -95,43 +120,35 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
     if (!parser.parse(arguments))
         return refusal(parseFailure(parser, arguments, {worksheet, seed, output}));
     if (!parser.positionalArguments().isEmpty())
-        return refusal(QStringLiteral("Argumento no esperado: %1")
-                           .arg(quoted(parser.positionalArguments().first())));
+        return refusal(unexpectedArgument.arg(quoted(parser.positionalArguments().first())));
     if (parser.isSet(help))
         return requestOf(CommandLineRequest::Action::ShowHelp, helpText);
     if (parser.isSet(showVersion))
-        return requestOf(CommandLineRequest::Action::ShowVersion,
-            QStringLiteral("distancia-tiempo %1\n").arg(version));
+        return requestOf(CommandLineRequest::Action::ShowVersion, versionText.arg(version));
     if (!parser.isSet(worksheet)) {
         for (const QCommandLineOption& option : {seed, output})
             if (parser.isSet(option))
-                return refusal(QStringLiteral("La opción %1 solo vale con --worksheet")
-                                   .arg(quoted("--" + option.names().first())));
+                return refusal(onlyWithWorksheet.arg(quoted("--" + option.names().first())));
         return {};
     }
 
     CommandLineRequest request = requestOf(CommandLineRequest::Action::WriteWorksheet);
     const auto count = wholeNumber(parser.value(worksheet), 1, Worksheet::largestExerciseCount);
     if (!count)
-        return refusal(
-            QStringLiteral("El número de ejercicios debe ser un número entero de 1 a %1, "
-                           "no %2")
-                .arg(Worksheet::largestExerciseCount)
-                .arg(quoted(parser.value(worksheet))));
+        return refusal(badExerciseCount.arg(
+            QString::number(Worksheet::largestExerciseCount), quoted(parser.value(worksheet))));
     request.exerciseCount = static_cast<int>(*count);
     if (parser.isSet(seed)) {
         request.seed = wholeNumber(
             parser.value(seed), SeededRandomSource::smallestSeed, SeededRandomSource::largestSeed);
         if (!request.seed)
-            return refusal(QStringLiteral("La semilla debe ser un número entero de %1 a %2, no %3")
-                               .arg(SeededRandomSource::smallestSeed)
-                               .arg(SeededRandomSource::largestSeed)
-                               .arg(quoted(parser.value(seed))));
+            return refusal(badSeed.arg(QString::number(SeededRandomSource::smallestSeed),
+                QString::number(SeededRandomSource::largestSeed), quoted(parser.value(seed))));
     }
     if (parser.isSet(output)) {
         request.file = parser.value(output);
         if (request.file.isEmpty())
-            return refusal(QStringLiteral("Falta el nombre del archivo de --output"));
+            return refusal(missingOutputFile);
     }
     return request;
 }
@@ -142,9 +159,4 @@ QString printable(QString text)
         if (c.category() == QChar::Other_Control)
             c = QChar::ReplacementCharacter;
     return text;
-}
-
-QString defaultWorksheetFile(std::uint32_t seed)
-{
-    return QStringLiteral("hoja-%1.pdf").arg(seed);
 }

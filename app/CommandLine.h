@@ -26,6 +26,3 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
 // Text from the command line as it may be shown on a terminal: control characters, which
 // could move the cursor or change colours there, become U+FFFD.
 QString printable(QString text);
-
-// The file a worksheet goes to when none is named: hoja-SEED.pdf in the current folder.
-QString defaultWorksheetFile(std::uint32_t seed);

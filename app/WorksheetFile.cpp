@@ -1,9 +1,6 @@
 #include "WorksheetFile.h"
 
 #include "PdfPageWriter.h"
-#include "SeededRandomSource.h"
-
-#include <chrono>
 
 FileWriteResult writeWorksheetFile(
     const QString& path, const Worksheet& sheet, const PageProgress& progress)
@@ -15,10 +12,7 @@ FileWriteResult writeWorksheetFile(
     });
 }
 
-std::uint32_t seedFromClock()
+QString defaultWorksheetFile(std::uint32_t seed)
 {
-    const auto ticks
-        = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    return static_cast<std::uint32_t>(ticks % SeededRandomSource::largestSeed)
-        + SeededRandomSource::smallestSeed;
+    return QStringLiteral("hoja-%1.pdf").arg(seed);
 }

@@ -10,5 +10,5 @@
 FileWriteResult writeWorksheetFile(
     const QString& path, const Worksheet& sheet, const PageProgress& progress = {});
 
-// A seed for a new worksheet, from the clock.
-std::uint32_t seedFromClock();
+// The file a worksheet goes to when none is named: hoja-SEED.pdf in the current folder.
+QString defaultWorksheetFile(std::uint32_t seed);

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "SeededRandomSource.h"
 #include "WorksheetFile.h"
 
 #include <QApplication>
@@ -9,25 +10,53 @@
 
 namespace {
 
+// %1 is the reason, or the count; then the seed and the file.
+const QString failureReport = QStringLiteral("distancia-tiempo: %1\n");
+const QString refusalReport = QStringLiteral(
+    "distancia-tiempo: %1\nPrueba «distancia-tiempo --help» para más información.\n");
+const QString oneExerciseReport
+    = QStringLiteral("Hoja de 1 ejercicio, semilla %1, escrita en %2\n");
+const QString exercisesReport
+    = QStringLiteral("Hoja de %1 ejercicios, semilla %2, escrita en %3\n");
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Qt warns when the desktop session gives no runtime folder (XDG_RUNTIME_DIR), as on a
+// server or in a script, and then makes one of its own; the program needs none, so the
+// user is not told. Every other message goes on as before.
+QtMessageHandler qtMessages = nullptr;
+
+void withoutRuntimeFolderWarning(
+    QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    qtMessages(type, context, message);
+}
+
 // A worksheet from the command line: written without a window or a display.
 int writeWorksheetCommand(int argc, char* argv[], const CommandLineRequest& request)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const std::uint32_t seed = request.seed.value_or(seedFromClock());
+    const std::uint32_t seed = request.seed.value_or(SeededRandomSource::seedFromClock());
     const QString file = request.file.isEmpty() ? defaultWorksheetFile(seed) : request.file;
     const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
     const FileWriteResult result
         = writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator});
     if (result.outcome != FileWriteResult::Outcome::Written) {
-        std::fprintf(
-            stderr, "distancia-tiempo: %s\n", printable(result.message).toLocal8Bit().constData());
+        print(stderr, failureReport.arg(printable(result.message)));
         return 1;
     }
     // On standard error, as the sheet itself may go to standard output.
-    std::fprintf(stderr, "Hoja de %d ejercicios, semilla %u, escrita en %s\n",
-        request.exerciseCount, static_cast<unsigned>(seed),
-        printable(file).toLocal8Bit().constData());
+    const QString shownSeed = QString::number(seed);
+    print(stderr,
+        request.exerciseCount == 1 ? oneExerciseReport.arg(shownSeed, printable(file))
+                                   : exercisesReport.arg(QString::number(request.exerciseCount),
+                                       shownSeed, printable(file)));
     return 0;
 }
 
@@ -35,6 +64,7 @@ int writeWorksheetCommand(int argc, char* argv[], const CommandLineRequest& requ
 
 int main(int argc, char* argv[])
 {
+    qtMessages = qInstallMessageHandler(withoutRuntimeFolderWarning);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -43,12 +73,10 @@ int main(int argc, char* argv[])
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
     case CommandLineRequest::Action::ShowVersion:
-        std::fputs(request.output.toLocal8Bit().constData(), stdout);
+        print(stdout, request.output);
         return std::fflush(stdout) == 0 ? 0 : 1;
     case CommandLineRequest::Action::Refuse:
-        std::fprintf(stderr,
-            "distancia-tiempo: %s\nPrueba «distancia-tiempo --help» para más información.\n",
-            request.output.toLocal8Bit().constData());
+        print(stderr, refusalReport.arg(request.output));
         return 2;
     case CommandLineRequest::Action::WriteWorksheet:
         return writeWorksheetCommand(argc, argv, request);

@@ -1,8 +1,17 @@
 #include "SeededRandomSource.h"
 
+#include <chrono>
+
 SeededRandomSource::SeededRandomSource(std::uint32_t seed)
     : m_seed(seed)
 {
+}
+
+std::uint32_t SeededRandomSource::seedFromClock()
+{
+    const auto ticks
+        = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(ticks % largestSeed) + smallestSeed;
 }
 
 void SeededRandomSource::reseedFromClock()

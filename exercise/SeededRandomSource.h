@@ -15,6 +15,9 @@ public:
 
     explicit SeededRandomSource(std::uint32_t seed);
 
+    // A seed for a new worksheet, from the clock, between the smallest and the largest.
+    static std::uint32_t seedFromClock();
+
     void reseedFromClock() override;
     float nextUniform() override;
 

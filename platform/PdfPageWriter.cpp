@@ -1,14 +1,17 @@
 #include "PdfPageWriter.h"
 
 #include "DrawingSurface.h"
-#include "PictureBox.h"
+#include "FixedDatePdfDevice.h"
 #include "QtConversions.h"
 #include "Twips.h"
+#include "WindowLook.h"
 
 #include <QFont>
+#include <QHashSeed>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -19,9 +22,35 @@ constexpr qreal twipsPerPoint = 20;
 // One pixel of the window, so that lines weigh on paper what they weigh on screen.
 constexpr qreal lineWidth = twipsPerPixel;
 const QColor ruleColour(160, 160, 160);
-const QString fontFamily = QStringLiteral("Liberation Sans");
-// The window's 10-pixel font, in points.
-constexpr qreal graphFontPoints = 7.5;
+const QString fontFamily = QLatin1String(windowFontFamily);
+// The window's font, in points.
+constexpr qreal graphFontPoints = windowFontPixels * twipsPerPixel / twipsPerPoint;
+// The creation date of every document when SOURCE_DATE_EPOCH gives none: 2000-01-01.
+constexpr qint64 fixedCreationDate = 946'684'800;
+// PDF writes years in four digits.
+constexpr qint64 latestCreationDate = 253'402'300'799; // 9999-12-31 23:59:59
+
+// The same document gives the same bytes on every run: its date is SOURCE_DATE_EPOCH's
+// (seconds since 1970, as reproducible builds set it) or a fixed one, never the clock's.
+QDateTime creationDate()
+{
+    bool valid = false;
+    qint64 seconds = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&valid);
+    if (!valid || seconds < 0 || seconds > latestCreationDate)
+        seconds = fixedCreationDate;
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+}
+
+// The PDF writer keeps the fonts it embeds in a hash and writes them out in the hash's
+// order, which Qt's random hash seed would change from run to run: the seed is fixed
+// while a document is written.
+class FixedHashSeed {
+public:
+    FixedHashSeed() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~FixedHashSeed() { QHashSeed::resetRandomGlobalSeed(); }
+    FixedHashSeed(const FixedHashSeed&) = delete;
+    FixedHashSeed& operator=(const FixedHashSeed&) = delete;
+};
 
 QFont fontOf(PageWriter::TextStyle style)
 {
@@ -49,13 +78,16 @@ QFont fontOf(PageWriter::TextStyle style)
 
 struct PdfPageWriter::Document {
     Document(QIODevice& device, const QPageSize& size)
-        : writer(&device)
+        : dated(device, creationDate())
+        , writer(&dated)
     {
         writer.setPageSize(size);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(twipsPerInch);
     }
 
+    FixedHashSeed seed;
+    FixedDatePdfDevice dated;
     QPdfWriter writer;
     QPainter painter;
 };
@@ -77,7 +109,7 @@ public:
     void place(const QRectF& picture)
     {
         release();
-        const qreal border = PictureBox::borderWidth * twipsPerPixel;
+        const qreal border = pictureBorderPixels * twipsPerPixel;
         m_area = QRectF(QPointF(), picture.size()).adjusted(border, border, -border, -border);
         m_current = {};
         m_painter.save();
@@ -203,5 +235,6 @@ bool PdfPageWriter::finish()
 {
     m_graph->release();
     QPainter& painter = m_document->painter;
-    return !painter.isActive() || painter.end();
+    const bool ended = !painter.isActive() || painter.end();
+    return m_document->dated.flush() && ended;
 }

@@ -3,6 +3,7 @@
 #include "DrawingSurface.h"
 #include "QtConversions.h"
 #include "Twips.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QImage>
@@ -135,7 +136,7 @@ PictureBox::PictureBox(const QColor& background, QWidget* parent)
     , m_surface(std::make_unique<Surface>(*this, background))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(borderWidth);
+    setLineWidth(pictureBorderPixels);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -154,7 +155,7 @@ const QImage& PictureBox::image()
 void PictureBox::setScale(qreal scale)
 {
     m_scale = scale;
-    setLineWidth(static_cast<int>(std::lround(borderWidth * scale)));
+    setLineWidth(static_cast<int>(std::lround(pictureBorderPixels * scale)));
     m_surface->fitToBox();
 }
 

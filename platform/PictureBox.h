@@ -13,9 +13,6 @@ class PictureBox : public QFrame {
     Q_OBJECT
 
 public:
-    // The sunken border, in pixels at the original size.
-    static constexpr int borderWidth = 2;
-
     explicit PictureBox(const QColor& background, QWidget* parent = nullptr);
     ~PictureBox() override;
 

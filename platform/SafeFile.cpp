@@ -4,39 +4,123 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <optional>
+
 namespace {
 
-FileWriteResult failure(const QString& path, const QString& reason)
+// Why a file could not be written, each in a sentence of its own for the user. Qt's own
+// error texts are English and never shown.
+enum class Reason {
+    IsFolder,
+    FolderMissing,
+    FolderIsFile,
+    ExistingReadOnly,
+    NotPermitted,
+    ReadOnlyDisk,
+    DiskFull,
+    NameTooLong,
+    CannotCreate,
+    Unknown,
+};
+
+// %1 is the file as given; %2, for some, the folder or the system's error number.
+QString messageOf(Reason reason)
 {
-    return {FileWriteResult::Outcome::Failed,
-        QStringLiteral("No se puede escribir «%1»: %2.").arg(path, reason)};
+    switch (reason) {
+    case Reason::IsFolder:
+        return QStringLiteral("No se puede escribir «%1»: es una carpeta.");
+    case Reason::FolderMissing:
+        return QStringLiteral("No se puede escribir «%1»: la carpeta %2 no existe.");
+    case Reason::FolderIsFile:
+        return QStringLiteral("No se puede escribir «%1»: %2 es un archivo, no una carpeta.");
+    case Reason::ExistingReadOnly:
+        return QStringLiteral(
+            "No se puede escribir «%1»: el archivo ya existe y no hay permiso para cambiarlo.");
+    case Reason::NotPermitted:
+        return QStringLiteral("No se puede escribir «%1»: no hay permiso para escribir ahí.");
+    case Reason::ReadOnlyDisk:
+        return QStringLiteral("No se puede escribir «%1»: el disco es de solo lectura.");
+    case Reason::DiskFull:
+        return QStringLiteral("No se puede escribir «%1»: no queda espacio en el disco.");
+    case Reason::NameTooLong:
+        return QStringLiteral("No se puede escribir «%1»: el nombre es demasiado largo.");
+    case Reason::CannotCreate:
+        return QStringLiteral("No se puede escribir «%1»: no se puede crear el archivo ahí.");
+    case Reason::Unknown:
+        return QStringLiteral("No se puede escribir «%1»: el sistema dio el error %2.");
+    }
+    return {};
 }
 
-QString reasonOf(const QFileDevice& file, const QString& path)
+FileWriteResult failure(Reason reason, const QString& path, const QString& detail = {})
 {
+    const QString text = messageOf(reason);
+    return {FileWriteResult::Outcome::Failed,
+        detail.isEmpty() ? text.arg(path) : text.arg(path, detail)};
+}
+
+// The folder part of the path, when it is not a folder that exists: the nearest part of
+// it that exists is either a file or a folder without the rest.
+std::optional<FileWriteResult> folderFailure(const QString& path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.isDir())
+        return std::nullopt;
+    QFileInfo existing = folder;
+    while (!existing.exists() && !existing.isRoot())
+        existing.setFile(existing.absolutePath());
+    if (existing.exists() && !existing.isDir())
+        return failure(Reason::FolderIsFile, path, existing.absoluteFilePath());
+    return failure(Reason::FolderMissing, path, folder.absoluteFilePath());
+}
+
+// `error` is errno as the failing call left it, which says more than Qt's category.
+FileWriteResult failureOf(const QFileDevice& file, const QString& path, int error)
+{
+    if (const auto folder = folderFailure(path))
+        return *folder;
     const QFileInfo info(path);
-    if (!info.absoluteDir().exists())
-        return QStringLiteral("la carpeta %1 no existe").arg(info.absolutePath());
+    if (info.isFile() && !info.isWritable())
+        return failure(Reason::ExistingReadOnly, path);
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return failure(Reason::NotPermitted, path);
+    case EROFS:
+        return failure(Reason::ReadOnlyDisk, path);
+    case ENOSPC:
+    case EDQUOT:
+        return failure(Reason::DiskFull, path);
+    case ENAMETOOLONG:
+        return failure(Reason::NameTooLong, path);
+    case EISDIR:
+        return failure(Reason::IsFolder, path);
+    default:
+        break;
+    }
     switch (file.error()) {
     case QFileDevice::PermissionsError:
-        return QStringLiteral("no hay permiso para escribir ahí");
+        return failure(Reason::NotPermitted, path);
     case QFileDevice::ResourceError:
-        return QStringLiteral("no queda espacio en el disco");
+        return failure(Reason::DiskFull, path);
     case QFileDevice::OpenError:
-        return QStringLiteral("no se puede crear el archivo ahí");
+        return failure(Reason::CannotCreate, path);
     default:
-        return QStringLiteral("error al escribir (%1)").arg(file.errorString());
+        return failure(Reason::Unknown, path, QString::number(error));
     }
 }
 
 FileWriteResult writeDirectly(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return failure(path, reasonOf(file, path));
+        return failureOf(file, path, errno);
     const bool finished = write(file);
+    errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        return failure(path, reasonOf(file, path));
+        return failureOf(file, path, errno);
     return {finished ? FileWriteResult::Outcome::Written : FileWriteResult::Outcome::Cancelled, {}};
 }
 
@@ -48,19 +132,21 @@ FileWriteResult writeFileSafely(const QString& path, const std::function<bool(QI
         return {FileWriteResult::Outcome::Failed, QStringLiteral("Falta el nombre del archivo.")};
     const QFileInfo info(path);
     if (info.isDir())
-        return failure(path, QStringLiteral("es una carpeta"));
+        return failure(Reason::IsFolder, path);
     if (info.exists() && !info.isFile())
         return writeDirectly(path, write);
 
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return failure(path, reasonOf(file, path));
+        return failureOf(file, path, errno);
     if (!write(file)) {
         file.cancelWriting();
         return {FileWriteResult::Outcome::Cancelled, {}};
     }
+    errno = 0;
     if (!file.commit())
-        return failure(path, reasonOf(file, path));
+        return failureOf(file, path, errno);
     return {};
 }

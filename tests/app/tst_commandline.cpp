@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "WorksheetFile.h"
 
 #include <QtTest>
 
@@ -26,6 +27,11 @@ private slots:
             << QStringList{"--colour"} << int(Action::Refuse) << "Opción desconocida: «--colour»";
         QTest::addRow("unknown short")
             << QStringList{"-x"} << int(Action::Refuse) << "Opción desconocida: «-x»";
+        QTest::addRow("unknown word after one dash, as typed") << QStringList{
+            "-style", "fusion"} << int(Action::Refuse) << "Opción desconocida: «-style»";
+        QTest::addRow("unknown with a value")
+            << QStringList{"--worksheet", "2", "--colour=rojo"} << int(Action::Refuse)
+            << "Opción desconocida: «--colour»";
         QTest::addRow("value for a flag")
             << QStringList{"--help=3"} << int(Action::Refuse) << "Opción no válida en «--help=3»";
         QTest::addRow("argument") << QStringList{"hoja.pdf"} << int(Action::Refuse)

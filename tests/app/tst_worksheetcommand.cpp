@@ -32,9 +32,10 @@ class TestWorksheetCommand : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
-    QTemporaryDir m_runtimeFolder;
 
-    Run run(const QStringList& arguments, const QString& locale = "es_ES.UTF-8")
+    // As in a script or on a server: no display, and no runtime folder for Qt to warn of.
+    Run run(const QStringList& arguments, const QString& locale = "es_ES.UTF-8",
+        const QMap<QString, QString>& settings = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -42,7 +43,10 @@ private:
         environment.insert("LANG", locale);
         environment.remove("QT_QPA_PLATFORM");
         environment.remove("DISPLAY");
-        environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder.path()); // as on any desktop
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.remove("SOURCE_DATE_EPOCH");
+        for (auto setting = settings.begin(); setting != settings.end(); ++setting)
+            environment.insert(setting.key(), setting.value());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_folder->path());
         process.start(QStringLiteral(PROGRAM), arguments);
@@ -114,45 +118,113 @@ private slots:
         QCOMPARE(filesLeft(), QStringList());
     }
 
+    // Each reason in Spanish; FOLDER is the current folder.
     void unwritable_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reason");
         QTest::addRow("missing folder") << "no-existe/hoja.pdf"
-                                        << "la carpeta";
+                                        << "la carpeta FOLDER/no-existe no existe";
+        QTest::addRow("folder part is a file") << "notas.txt/hoja.pdf"
+                                               << "FOLDER/notas.txt es un archivo, no una carpeta";
         QTest::addRow("a folder") << "."
                                   << "es una carpeta";
         QTest::addRow("full disk") << "/dev/full"
                                    << "no queda espacio en el disco";
         QTest::addRow("no place to write") << "/proc/hoja.pdf"
-                                           << "No se puede escribir";
+                                           << "no se puede crear el archivo ahí";
+        QTest::addRow("name too long") << QString(300, 'x') + ".pdf"
+                                       << "el nombre es demasiado largo";
     }
 
     void unwritable()
     {
         QFETCH(QString, file);
         QFETCH(QString, reason);
+        QFile notes(m_folder->filePath("notas.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
         const Run result = run({"--worksheet", "3", "--seed", "9", "--output", file});
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.startsWith("distancia-tiempo: No se puede escribir «" + file + "»"),
-            qPrintable(result.err));
-        QVERIFY2(result.err.contains(reason), qPrintable(result.err));
-        QCOMPARE(filesLeft(), QStringList());
+        QCOMPARE(result.err,
+            "distancia-tiempo: No se puede escribir «" + file
+                + "»: " + QString(reason).replace("FOLDER", QDir(m_folder->path()).canonicalPath())
+                + ".\n");
+        QCOMPARE(filesLeft(), QStringList{"notas.txt"});
         QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    }
+
+    // The report alone on standard error: no warning from Qt.
+    void seedFromTheClockNamesTheFile_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("report");
+        QTest::addRow("one") << 1 << "Hoja de 1 ejercicio, semilla %1, escrita en %2\n";
+        QTest::addRow("two") << 2 << "Hoja de 2 ejercicios, semilla %1, escrita en %2\n";
     }
 
     void seedFromTheClockNamesTheFile()
     {
-        const Run result = run({"--worksheet", "1"});
+        QFETCH(int, count);
+        QFETCH(QString, report);
+        const Run result = run({"--worksheet", QString::number(count)});
         QCOMPARE(result.exitCode, 0);
         const QStringList files = filesLeft();
         QCOMPARE(files.size(), 1);
         const auto match = QRegularExpression("^hoja-([0-9]+)\\.pdf$").match(files.first());
         QVERIFY2(match.hasMatch(), qPrintable(files.first()));
-        QCOMPARE(result.err,
-            "Hoja de 1 ejercicios, semilla " + match.captured(1) + ", escrita en " + files.first()
-                + "\n");
+        QCOMPARE(result.err, report.arg(match.captured(1), files.first()));
         QCOMPARE(result.out, "");
+    }
+
+    // The same seed gives the same bytes on every run and in every time zone away from
+    // universal time: the fonts in the same order and a fixed creation date.
+    void sameSeedSameBytes()
+    {
+        QByteArray first;
+        int run_ = 0;
+        for (const char* zone :
+            {"Europe/Madrid", "America/New_York", "Asia/Kolkata", "Europe/Madrid"}) {
+            const QString path = m_folder->filePath(QStringLiteral("hoja-%1.pdf").arg(++run_));
+            QCOMPARE(run({"--worksheet", "4", "--seed", "77", "--output", path}, "es_ES.UTF-8",
+                         {{"TZ", zone}})
+                         .exitCode,
+                0);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            if (first.isEmpty())
+                first = bytes;
+            QVERIFY2(bytes == first, zone);
+        }
+        QVERIFY2(toolOutput("pdfinfo", {"-isodates", m_folder->filePath("hoja-1.pdf")})
+                     .contains("CreationDate:    2000-01-01T00:00:00"),
+            "fixed date");
+    }
+
+    void creationDateFromTheBuild_data()
+    {
+        QTest::addColumn<QString>("epoch");
+        QTest::addColumn<QString>("date");
+        QTest::addRow("SOURCE_DATE_EPOCH") << "1700000000"
+                                           << "2023-11-14T22:13:20";
+        QTest::addRow("not a number") << "ayer"
+                                      << "2000-01-01T00:00:00";
+        QTest::addRow("beyond year 9999") << "999999999999"
+                                          << "2000-01-01T00:00:00";
+    }
+
+    void creationDateFromTheBuild()
+    {
+        QFETCH(QString, epoch);
+        QFETCH(QString, date);
+        const QString path = m_folder->filePath("hoja.pdf");
+        QCOMPARE(run({"--worksheet", "1", "--seed", "3", "--output", path}, "es_ES.UTF-8",
+                     {{"SOURCE_DATE_EPOCH", epoch}, {"TZ", "Europe/Madrid"}})
+                     .exitCode,
+            0);
+        const QString info = toolOutput("pdfinfo", {"-isodates", path});
+        QVERIFY2(info.contains("CreationDate:    " + date), qPrintable(info));
     }
 
     // Standard output carries the sheet alone.

@@ -73,6 +73,19 @@ private slots:
         }
         QVERIFY(same < 5);
     }
+
+    // A seed from the clock is one the command line and the dialog accept, and changes.
+    void seedFromClockIsInRange()
+    {
+        QSet<std::uint32_t> seen;
+        for (int n = 0; n < 1000; ++n) {
+            const std::uint32_t seed = SeededRandomSource::seedFromClock();
+            QVERIFY(seed >= SeededRandomSource::smallestSeed);
+            QVERIFY(seed <= SeededRandomSource::largestSeed);
+            seen.insert(seed);
+        }
+        QVERIFY(seen.size() > 1);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSeededRandomSource)

@@ -82,6 +82,21 @@ private slots:
         QTest::addRow("full device")
             << "/dev/full"
             << "No se puede escribir «/dev/full»: no queda espacio en el disco.";
+        QTest::addRow("folder part is a file")
+            << "FOLDER/notas.txt/hoja.pdf"
+            << "No se puede escribir «FOLDER/notas.txt/hoja.pdf»: FOLDER/notas.txt es un archivo, "
+               "no una carpeta.";
+        QTest::addRow("folder part is a file, further up")
+            << "FOLDER/notas.txt/a/b/hoja.pdf"
+            << "No se puede escribir «FOLDER/notas.txt/a/b/hoja.pdf»: FOLDER/notas.txt es un "
+               "archivo, no una carpeta.";
+        const QString longName = QString(300, 'x') + ".pdf";
+        QTest::addRow("name too long")
+            << "FOLDER/" + longName
+            << "No se puede escribir «FOLDER/" + longName + "»: el nombre es demasiado largo.";
+        QTest::addRow("a percent sign in the name")
+            << "FOLDER/%2/hoja.pdf"
+            << "No se puede escribir «FOLDER/%2/hoja.pdf»: la carpeta FOLDER/%2 no existe.";
     }
 
     void failures()
@@ -90,11 +105,29 @@ private slots:
         QFETCH(QString, message);
         path.replace("FOLDER", m_folder->path());
         message.replace("FOLDER", m_folder->path());
+        QFile notes(m_folder->filePath("notas.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
         const FileWriteResult result = writeFileSafely(
             path, [](QIODevice& device) { return device.write(QByteArray(1 << 16, 'x')) >= 0; });
         QCOMPARE(int(result.outcome), int(FileWriteResult::Outcome::Failed));
         QCOMPARE(result.message, message);
-        QCOMPARE(entries(), QStringList());
+        QCOMPARE(entries(), QStringList{"notas.txt"});
+    }
+
+    // Qt's own reason, "Existing file … is not writable", is English.
+    void existingReadOnlyFile()
+    {
+        const QString path = existing();
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        if (QFileInfo(path).isWritable())
+            QSKIP("this user may write any file");
+        const FileWriteResult result
+            = writeFileSafely(path, [](QIODevice& device) { return device.write("new") == 3; });
+        QCOMPARE(result.message,
+            "No se puede escribir «" + path
+                + "»: el archivo ya existe y no hay permiso para cambiarlo.");
+        QCOMPARE(contentsOf(path), "old");
     }
 
     void deviceWrittenDirectly()
