@@ -3,8 +3,28 @@
 #include "GraphRenderer.h"
 #include "PdfPageWriter.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+
+namespace {
+
+const QString pngSuffix = QStringLiteral("png");
+const QString pdfSuffix = QStringLiteral("pdf");
+
+} // namespace
+
+GraphFile graphFileFor(const QString& chosenPath, GraphFormat chosenFormat)
+{
+    const QString suffix = QFileInfo(chosenPath).suffix();
+    if (suffix.compare(pngSuffix, Qt::CaseInsensitive) == 0)
+        return {chosenPath, GraphFormat::Png};
+    if (suffix.compare(pdfSuffix, Qt::CaseInsensitive) == 0)
+        return {chosenPath, GraphFormat::Pdf};
+    return {
+        chosenPath + QLatin1Char('.') + (chosenFormat == GraphFormat::Pdf ? pdfSuffix : pngSuffix),
+        chosenFormat};
+}
 
 FileWriteResult saveGraphImage(const QString& path, const QImage& image)
 {

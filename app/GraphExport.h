@@ -10,6 +10,18 @@ struct ExampleState;
 
 // The graph on the window, saved for a teacher's own material.
 
+enum class GraphFormat { Png, Pdf };
+
+struct GraphFile {
+    QString path;
+    GraphFormat format;
+};
+
+// Where a graph goes, and as what: a name that ends in .png or .pdf says the type itself;
+// any other name gets the extension of the type the save dialog's filter chose. Only the
+// file's name counts, not the folders it is in.
+GraphFile graphFileFor(const QString& chosenPath, GraphFormat chosenFormat);
+
 // The image of the picture box, as it shows.
 FileWriteResult saveGraphImage(const QString& path, const QImage& image);
 // The example's graph drawn again as a vector drawing on a PDF page of the picture box's

@@ -1,6 +1,7 @@
 #include "ExampleStateFields.h"
 #include "Form1.h"
 #include "ScriptedRandomSource.h"
+#include "TeacherActions.h"
 #include "ToolOutput.h"
 #include "WrappingButton.h"
 
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -236,6 +238,34 @@ private slots:
         }
     }
 
+    // However the window is resized, at any zoom, it keeps room for all its controls.
+    void windowNeverSmallerThanItsControls_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (const int percent : {100, 150, 300})
+            QTest::addRow("%d %%", percent) << percent;
+    }
+
+    void windowNeverSmallerThanItsControls()
+    {
+        QFETCH(int, percent);
+        m_form->show();
+        m_form->setZoom(percent);
+        const QSize client = Form1::clientSize(percent);
+        for (const QSize size : {QSize(1, 1), QSize(client.width() - 1, client.height() + 50),
+                 QSize(client.width() + 50, client.height() - 1)}) {
+            m_form->resize(size);
+            QCOMPARE(m_form->size(), size.expandedTo(client));
+            for (QWidget* widget :
+                m_form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY2(
+                    m_form->rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+        }
+        m_form->setZoom(100);
+        m_form->resize(1, 1);
+        QCOMPARE(m_form->size(), QSize(590, 347));
+    }
+
     void window()
     {
         QCOMPARE(m_form->windowTitle(), "M.U.(r) Distancia/ Tiempo");
@@ -310,28 +340,48 @@ private slots:
         QCOMPARE(box("Text3")->toPlainText(), ""); // Tab moved on, it typed nothing
     }
 
-    void enterAndEscapeClickNothing_data()
+    // Enter presses the button that has the focus, as Space does; anywhere else, and Esc
+    // anywhere, press nothing: the window has no default button.
+    void enterPressesTheFocusedButtonOnly_data()
     {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
-        QTest::addRow("Enter on Command1") << "Command1" << int(Qt::Key_Return);
-        QTest::addRow("keypad Enter on Command1") << "Command1" << int(Qt::Key_Enter);
-        QTest::addRow("Esc on Command1") << "Command1" << int(Qt::Key_Escape);
-        QTest::addRow("Enter on Picture1") << "Picture1" << int(Qt::Key_Return);
-        QTest::addRow("Esc on Picture1") << "Picture1" << int(Qt::Key_Escape);
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("examples");
+        QTest::addColumn<QString>("total");
+        const int none = int(Qt::NoModifier);
+        const int keypad = int(Qt::KeypadModifier);
+        QTest::addRow("Enter on Command1") << "Command1" << int(Qt::Key_Return) << none << 2 << " ";
+        QTest::addRow("keypad Enter on Command1")
+            << "Command1" << int(Qt::Key_Enter) << keypad << 2 << " ";
+        QTest::addRow("Enter on Command2")
+            << "Command2" << int(Qt::Key_Return) << none << 1 << "recorrido total= 18.0 m";
+        QTest::addRow("Ctrl+Enter on Command1")
+            << "Command1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 1 << " ";
+        QTest::addRow("Esc on Command1") << "Command1" << int(Qt::Key_Escape) << none << 1 << " ";
+        QTest::addRow("Enter on Picture1") << "Picture1" << int(Qt::Key_Return) << none << 1 << " ";
+        QTest::addRow("Esc on Picture1") << "Picture1" << int(Qt::Key_Escape) << none << 1 << " ";
+        QTest::addRow("Enter in Text1") << "Text1" << int(Qt::Key_Return) << none << 1 << "\n ";
     }
 
-    void enterAndEscapeClickNothing()
+    void enterPressesTheFocusedButtonOnly()
     {
         QFETCH(QString, focus);
         QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, examples);
+        QFETCH(QString, total);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        newExample(4, 6, 10, 9, 14);
+        m_random->numbers = numbersFor(4, 6, 10, 9, 14);
         QWidget* target = control<QWidget>(qPrintable(focus));
         target->setFocus();
-        QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(m_form->example().exampleCount, 0.0f);
-        QCOMPARE(boxTexts(), QStringList({"", "", ""}));
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(target))
+            edit->moveCursor(QTextCursor::Start);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_form->example().exampleCount, float(examples));
+        QCOMPARE(box("Text1")->toPlainText(), total);
     }
 
     void keyboardAlone()
@@ -762,7 +812,7 @@ private slots:
     void zoomScalesTheLayout_data()
     {
         QTest::addColumn<int>("percent");
-        for (const int percent : Form1::zoomSteps)
+        for (const int percent : TeacherActions::zoomSteps)
             QTest::addRow("%d %%", percent) << percent;
     }
 
@@ -876,6 +926,34 @@ private slots:
         QVERIFY(!menuAction("&Reducir")->isEnabled());
     }
 
+    // On a screen of 800 by 600 the window grows to 125 % (738 by 434) and no further:
+    // at 150 % it would be 885 pixels wide.
+    void zoomStaysWithinTheScreen()
+    {
+        QScreen* small = nullptr;
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == "small")
+                small = screen;
+        QVERIFY2(small, "the tests' screens are not set up");
+        m_form->setScreen(small);
+        m_form->move(small->geometry().topLeft());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QCOMPARE(m_form->screen(), small);
+        QVERIFY(menuAction("&Ampliar")->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(m_form.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(m_form->zoomPercent(), 125);
+        QVERIFY(!menuAction("&Ampliar")->isEnabled());
+        QVERIFY(menuAction("&Reducir")->isEnabled());
+        const QSize available = small->availableGeometry().size();
+        QVERIFY(m_form->frameGeometry().width() <= available.width());
+        QVERIFY(m_form->frameGeometry().height() <= available.height());
+        QTest::keyClick(m_form.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(m_form->zoomPercent(), 100);
+        QVERIFY(menuAction("&Ampliar")->isEnabled());
+    }
+
     void menuEntries()
     {
         QStringList texts;
@@ -955,32 +1033,67 @@ private slots:
     }
     void saveGraph_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addRow("PNG") << "grafica.png";
-        QTest::addRow("PDF") << "grafica.pdf";
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("saved");
+        const QString png = "Imagen PNG (*.png)";
+        const QString pdf = "Documento PDF, en vectores (*.pdf)";
+        QTest::addRow("PNG") << "grafica.png" << png << "grafica.png";
+        QTest::addRow("PDF") << "grafica.pdf" << pdf << "grafica.pdf";
+        QTest::addRow("the name's type over the filter") << "grafica.PNG" << pdf << "grafica.PNG";
+        // The folder's dot is not the name's.
+        QTest::addRow("no extension, PDF chosen")
+            << "tema.3/grafica" << pdf << "tema.3/grafica.pdf";
+        QTest::addRow("no extension, PNG chosen")
+            << "tema.3/grafica" << png << "tema.3/grafica.png";
+        QTest::addRow("another extension") << "grafica.v2" << pdf << "grafica.v2.pdf";
     }
 
     // The graph saved from the menu: the picture as shown, or a vector drawing of the
-    // picture box's size that holds the graph's texts.
+    // picture box's size that holds the graph's texts in the window's type size.
     void saveGraph()
     {
-        QFETCH(QString, file);
+        QFETCH(QString, chosen);
+        QFETCH(QString, filter);
+        QFETCH(QString, saved);
         QTemporaryDir folder;
-        const QString path = folder.filePath(file);
+        QVERIFY(QDir(folder.path()).mkdir("tema.3"));
+        const QString path = folder.filePath(saved);
         m_form->show();
         newExample(4, 6, 10, 9, 14);
-        whenModal([&](QWidget* dialog) { chooseFile(dialog, path); });
+        whenModal([&](QWidget* dialog) {
+            qobject_cast<QFileDialog*>(dialog)->selectNameFilter(filter);
+            chooseFile(dialog, folder.filePath(chosen));
+        });
         menuAction("&Guardar gráfica como…")->trigger();
 
-        if (file.endsWith(".png")) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(saved));
+        const QByteArray start = file.read(8);
+        if (saved.endsWith(".png", Qt::CaseInsensitive)) {
+            QVERIFY(start.startsWith("\x89PNG"));
             QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), drawingArea());
-        } else {
-            // 4575 by 2895 twips, to whole points.
-            QVERIFY(toolOutput("pdfinfo", {path}).contains("Page size:       229 x 145 pts"));
-            const QString text = toolOutput("pdftotext", {"-raw", path, "-"});
-            for (const char* shown : {"4", "10", "14", "6.00", "9.00", "t (s)", "d (m)"})
-                QVERIFY2(text.contains(shown), shown);
+            return;
         }
+        QVERIFY(start.startsWith("%PDF-"));
+        // 4575 by 2895 twips, to whole points.
+        QVERIFY(toolOutput("pdfinfo", {path}).contains("Page size:       229 x 145 pts"));
+        const QString text = toolOutput("pdftotext", {"-raw", path, "-"});
+        for (const char* shown : {"4", "10", "14", "6.00", "9.00", "t (s)", "d (m)"})
+            QVERIFY2(text.contains(shown), shown);
+
+        // The labels' type, in points, as large on paper as the window's at 96 dots an inch.
+        // pdftohtml gives sizes in whole units; at a zoom of 2 one point is 2 of them.
+        const qreal windowPoints = m_form->font().pixelSize() * 72.0 / 96.0;
+        const QString xml = toolOutput("pdftohtml", {"-xml", "-stdout", "-i", "-zoom", "2", path});
+        const auto label
+            = QRegularExpression(R"re(<text [^>]*font="(\d+)"[^>]*>t \(s\)</text>)re").match(xml);
+        QVERIFY2(label.hasMatch(), qPrintable(xml));
+        const auto font = QRegularExpression(
+            QStringLiteral(R"re(<fontspec id="%1" size="(\d+)")re").arg(label.captured(1)))
+                              .match(xml);
+        QVERIFY2(font.hasMatch(), qPrintable(xml));
+        QCOMPARE(font.captured(1).toInt(), qRound(windowPoints * 2));
     }
 
     void worksheetFromTheMenu()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+class Drill;
+class Form1;
+class PictureBox;
+class QAbstractButton;
+class QAction;
+
+// The teacher's tools on the window: the graph's context menu (right click, the Menu key
+// or Shift+F10) to copy the graph, save it and make a worksheet, and the zoom, whose
+// shortcuts work wherever the focus is in the window. The student's drill needs none of
+// them.
+class TeacherActions : public QObject {
+    Q_OBJECT
+
+public:
+    // The zoom steps, in percent of the original size.
+    static constexpr int zoomSteps[] = {100, 125, 150, 200, 250, 300};
+
+    // The graph's own actions wait for the first graph, which `newExample` draws.
+    TeacherActions(
+        Form1& window, PictureBox& picture, const Drill& drill, QAbstractButton& newExample);
+
+private:
+    // One step up or down, but never to a window larger than its screen's free area.
+    void zoomBy(int steps);
+    bool fitsOnScreen(int percent) const;
+    void showZoomLimits(int percent);
+    void copyGraph();
+    void saveGraphAs();
+    void makeWorksheet();
+
+    Form1& m_window;
+    PictureBox& m_picture;
+    const Drill& m_drill;
+    QAction* m_copyGraph = nullptr;
+    QAction* m_saveGraph = nullptr;
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
+};
