@@ -1114,6 +1114,36 @@ private slots:
             toolOutput("pdftotext", {"-raw", path, "-"}).contains("semilla 42 · página 3 de 3"));
     }
 
+    // Each access key of the dialog is its own, and the seed's label's leads to the seed.
+    void worksheetDialogAccessKeys()
+    {
+        m_form->show();
+        QStringList keys;
+        bool seedIsBuddy = false;
+        bool altSFocusesSeed = false;
+        whenModal([&](QWidget* dialog) {
+            auto* seed = dialog->findChild<QSpinBox*>("seed");
+            seedIsBuddy = dialog->findChild<QLabel*>("seedLabel")->buddy() == seed;
+            for (const QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->buddy())
+                    keys << label->text().section('&', 1).left(1).toLower();
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                if (button->text().contains('&'))
+                    keys << button->text().section('&', 1).left(1).toLower();
+            if (QTest::qWaitForWindowActive(dialog)) {
+                QTest::keyClick(dialog, Qt::Key_S, Qt::AltModifier);
+                const QWidget* focused = QApplication::focusWidget();
+                altSFocusesSeed = focused == seed || (focused && focused->parentWidget() == seed);
+            }
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        menuAction("&Hoja de ejercicios…")->trigger();
+        QCOMPARE(keys.size(), 4); // the two labels, a new seed, save
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+        QVERIFY(seedIsBuddy);
+        QVERIFY(altSFocusesSeed);
+    }
+
     void worksheetCancelledLeavesNoFile()
     {
         QTemporaryDir folder;

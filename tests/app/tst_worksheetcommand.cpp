@@ -254,6 +254,35 @@ private slots:
         QCOMPARE(filesLeft(), QStringList{"hoja.pdf"});
     }
 
+    // The title and the two lines of instructions stand one under the other, in order, at
+    // the same left edge, none over the next.
+    void titleAndInstructionsInOrder()
+    {
+        const QString path = m_folder->filePath("hoja.pdf");
+        QCOMPARE(run({"--worksheet", "1", "--seed", "3", "--output", path}).exitCode, 0);
+        const QString xml = toolOutput(
+            "pdftohtml", {"-xml", "-stdout", "-i", "-f", "1", "-l", "1", "-zoom", "2", path});
+        const QStringList lines{"Gráficas distancia/tiempo: hoja de ejercicios",
+            "Lee cada gráfica y calcula la velocidad de cada tramo, la distancia al origen y",
+            "el tiempo al final de cada tramo, y la distancia total recorrida."};
+        QList<QRect> boxes;
+        for (const QString& line : lines) {
+            const auto text = QRegularExpression(
+                R"re(<text top="(\d+)" left="(\d+)" width="(\d+)" height="(\d+)"[^>]*>(<b>)?)re"
+                + QRegularExpression::escape(line) + "(</b>)?</text>")
+                                  .match(xml);
+            QVERIFY2(text.hasMatch(), qPrintable(line));
+            boxes << QRect(text.captured(2).toInt(), text.captured(1).toInt(),
+                text.captured(3).toInt(), text.captured(4).toInt());
+        }
+        for (qsizetype i = 1; i < boxes.size(); ++i) {
+            QCOMPARE(boxes[i].left(), boxes[0].left());
+            QVERIFY2(boxes[i - 1].bottom() < boxes[i].top(), qPrintable(lines[i]));
+        }
+        QVERIFY(xml.indexOf(lines[0]) < xml.indexOf(lines[1]));
+        QVERIFY(xml.indexOf(lines[1]) < xml.indexOf(lines[2]));
+    }
+
     void sheetReadsBack_data()
     {
         QTest::addColumn<QString>("locale");
@@ -262,6 +291,8 @@ private slots:
                                      << "595 x 842 pts (A4)";
         QTest::addRow("US: Letter") << "en_US.UTF-8"
                                     << "612 x 792 pts (letter)";
+        QTest::addRow("British: A4") << "en_GB.UTF-8"
+                                     << "595 x 842 pts (A4)";
     }
 
     // The sheet on the regional page size, its graphs' tick values and its key's answers

@@ -96,7 +96,7 @@ private slots:
                 QCOMPARE(graph->surface.calls, expected.calls);
                 ++graphs;
             }
-            QCOMPARE(page.rules, int(page.graphs.size()) * 7);
+            QCOMPARE(int(page.rules.size()), int(page.graphs.size()) * 7);
         }
         QCOMPARE(graphs, exercises);
 
@@ -131,6 +131,39 @@ private slots:
         for (const char* heading : {"Ejercicio 1", "Ejercicio 2", "Velocidad en cada tramo",
                  "Distancia al origen y  tiempo", "Distancia total recorrida"})
             QVERIFY2(contains(texts, heading), heading);
+    }
+
+    void answerRulesEndInsideTheMargins_data()
+    {
+        QTest::addColumn<bool>("isLetter");
+        QTest::addRow("A4") << false;
+        QTest::addRow("Letter") << true;
+    }
+
+    // Each rule runs level, right of its exercise's graph and above the next exercise, and
+    // ends inside the right margin, as wide as the left one where the headings start.
+    void answerRulesEndInsideTheMargins()
+    {
+        QFETCH(bool, isLetter);
+        const PageWriter::PageSize size = isLetter ? letter : a4;
+        RecordingPageWriter pages(size);
+        QVERIFY(writeWorksheet({3, 5, ","}, pages));
+        const auto& page = pages.pages.front();
+        const int margin = page.texts.front().x;
+        QVERIFY(margin > 0);
+        QCOMPARE(int(page.rules.size()), 3 * 7);
+        for (std::size_t r = 0; r < page.rules.size(); ++r) {
+            const auto& rule = page.rules[r];
+            const auto& graph = *page.graphs[r / 7];
+            QCOMPARE(rule.y1, rule.y2);
+            QVERIFY(rule.x1 > graph.x + graph.width);
+            QVERIFY(rule.x1 < rule.x2);
+            QVERIFY2(rule.x2 <= size.width - margin, qPrintable(QString::number(rule.x2)));
+            QVERIFY(rule.y1 > graph.y);
+            if (r / 7 + 1 < page.graphs.size()) // above the next exercise's heading
+                QVERIFY(rule.y1
+                    < page.graphs[r / 7 + 1]->y - pages.lineHeight(PageWriter::TextStyle::Heading));
+        }
     }
 
     // Every third exercise is at rest, as in the window: stage 2 runs level.

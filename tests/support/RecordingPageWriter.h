@@ -23,9 +23,15 @@ public:
         int height;
         RecordingSurface surface;
     };
+    struct Rule {
+        int x1;
+        int y1;
+        int x2;
+        int y2;
+    };
     struct Page {
         std::vector<Text> texts;
-        int rules = 0;
+        std::vector<Rule> rules;
         std::vector<std::unique_ptr<Graph>> graphs;
     };
 
@@ -44,7 +50,10 @@ public:
     {
         pages.back().texts.push_back({x, y, std::string(text), style});
     }
-    void drawRule(int, int, int, int) override { ++pages.back().rules; }
+    void drawRule(int x1, int y1, int x2, int y2) override
+    {
+        pages.back().rules.push_back({x1, y1, x2, y2});
+    }
     DrawingSurface& graphArea(int x, int y, int width, int height) override
     {
         pages.back().graphs.push_back(std::make_unique<Graph>(Graph{x, y, width, height, {}}));
