@@ -21,7 +21,7 @@ FixedDatePdfDevice::FixedDatePdfDevice(QIODevice& target, const QDateTime& date)
 
 FixedDatePdfDevice::~FixedDatePdfDevice()
 {
-    close();
+    flush();
 }
 
 bool FixedDatePdfDevice::flush()
@@ -31,12 +31,6 @@ bool FixedDatePdfDevice::flush()
         passOn(std::exchange(m_held, {}));
     }
     return !m_failed;
-}
-
-void FixedDatePdfDevice::close()
-{
-    flush();
-    QIODevice::close();
 }
 
 qint64 FixedDatePdfDevice::readData(char*, qint64)

@@ -15,7 +15,6 @@ public:
 
     // Writes out what is still held back; false when the target did not take it all.
     bool flush();
-    void close() override;
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

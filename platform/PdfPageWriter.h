@@ -10,7 +10,8 @@
 class QIODevice;
 
 // Pages of a PDF document written to a device as they are finished; graphs drawn on it
-// stay vector drawings, so they print crisp at any size. One unit is one twip.
+// stay vector drawings, so they print crisp at any size. One unit is one twip. The same
+// pages give the same bytes on every run: no clock, no random order.
 class PdfPageWriter final : public PageWriter {
 public:
     PdfPageWriter(QIODevice& device, const QPageSize& pageSize, const QColor& graphBackground,
