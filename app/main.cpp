@@ -41,6 +41,9 @@ void withoutRuntimeFolderWarning(
 int writeWorksheetCommand(int argc, char* argv[], const CommandLineRequest& request)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt writes a PDF's date with the local offset from universal time, or a shorter "Z"
+    // where there is none; in universal time the sheet has the same bytes everywhere.
+    qputenv("TZ", "UTC");
     QGuiApplication application(argc, argv);
     const std::uint32_t seed = request.seed.value_or(SeededRandomSource::seedFromClock());
     const QString file = request.file.isEmpty() ? defaultWorksheetFile(seed) : request.file;

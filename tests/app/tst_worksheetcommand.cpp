@@ -177,14 +177,14 @@ private slots:
         QCOMPARE(result.out, "");
     }
 
-    // The same seed gives the same bytes on every run and in every time zone away from
-    // universal time: the fonts in the same order and a fixed creation date.
+    // The same seed gives the same bytes on every run and in every time zone: the fonts in
+    // the same order and a fixed creation date.
     void sameSeedSameBytes()
     {
         QByteArray first;
         int run_ = 0;
         for (const char* zone :
-            {"Europe/Madrid", "America/New_York", "Asia/Kolkata", "Europe/Madrid"}) {
+            {"Europe/Madrid", "UTC", "America/New_York", "Asia/Kolkata", "Europe/Madrid"}) {
             const QString path = m_folder->filePath(QStringLiteral("hoja-%1.pdf").arg(++run_));
             QCOMPARE(run({"--worksheet", "4", "--seed", "77", "--output", path}, "es_ES.UTF-8",
                          {{"TZ", zone}})
