@@ -89,13 +89,14 @@ private slots:
 
         std::optional<Example> shown;
         int examples = 0;
-        const auto pressNuevoEjemplo = [&](bool byKeyboard) {
+        // Pressed with the mouse, or from the keyboard with the key given.
+        const auto pressNuevoEjemplo = [&](Qt::Key key) {
             random->numbers.clear();
             for (int i = 0; i < 5; ++i)
                 random->numbers.push_back(float(rng() >> 8) * 0x1p-24f);
-            if (byKeyboard) {
+            if (key != Qt::Key_unknown) {
                 command1->setFocus();
-                QTest::keyClick(command1, Qt::Key_Space);
+                QTest::keyClick(command1, key);
             } else {
                 QTest::mouseClick(command1, Qt::LeftButton);
             }
@@ -114,9 +115,12 @@ private slots:
             QCOMPARE(area.pixelColor(corner(shown->t1, shown->d1)), QColor(255, 0, 0));
             QCOMPARE(area.pixelColor(corner(shown->t2, shown->d2)), QColor(255, 0, 0));
         };
-        const auto pressCalcula = [&] {
+        const auto pressCalcula = [&](Qt::Key key) {
             const QStringList before = texts();
-            QTest::mouseClick(command2, Qt::LeftButton);
+            if (key != Qt::Key_unknown)
+                QTest::keyClick(command2, key);
+            else
+                QTest::mouseClick(command2, Qt::LeftButton);
             if (!shown) {
                 QCOMPARE(texts(), before);
                 return;
@@ -143,11 +147,11 @@ private slots:
             switch (below(10)) {
             case 0:
             case 1:
-                pressNuevoEjemplo(below(4) == 0);
+                pressNuevoEjemplo(below(4) == 0 ? Qt::Key_Space : Qt::Key_unknown);
                 break;
             case 2:
             case 3:
-                pressCalcula();
+                pressCalcula(Qt::Key_unknown);
                 break;
             case 4:
                 QTest::keyClicks(boxes[below(3)], "1.5 m/s; 12 s");
@@ -176,8 +180,16 @@ private slots:
                 }
                 break;
             case 9:
-                if (QWidget* focus = QApplication::focusWidget())
-                    QTest::keyClick(focus, below(2) ? Qt::Key_Return : Qt::Key_Escape);
+                if (QWidget* focus = QApplication::focusWidget()) {
+                    const Qt::Key key = below(2) ? Qt::Key_Return : Qt::Key_Escape;
+                    // Enter presses the button that has the focus; elsewhere, nothing.
+                    if (key == Qt::Key_Return && focus == command1)
+                        pressNuevoEjemplo(key);
+                    else if (key == Qt::Key_Return && focus == command2)
+                        pressCalcula(key);
+                    else
+                        QTest::keyClick(focus, key);
+                }
                 break;
             }
             if (QTest::currentTestFailed())

@@ -182,10 +182,9 @@ private slots:
     void sameSeedSameBytes()
     {
         QByteArray first;
-        int run_ = 0;
+        const QString path = m_folder->filePath("hoja.pdf");
         for (const char* zone :
             {"Europe/Madrid", "UTC", "America/New_York", "Asia/Kolkata", "Europe/Madrid"}) {
-            const QString path = m_folder->filePath(QStringLiteral("hoja-%1.pdf").arg(++run_));
             QCOMPARE(run({"--worksheet", "4", "--seed", "77", "--output", path}, "es_ES.UTF-8",
                          {{"TZ", zone}})
                          .exitCode,
@@ -197,7 +196,7 @@ private slots:
                 first = bytes;
             QVERIFY2(bytes == first, zone);
         }
-        QVERIFY2(toolOutput("pdfinfo", {"-isodates", m_folder->filePath("hoja-1.pdf")})
+        QVERIFY2(toolOutput("pdfinfo", {"-isodates", path})
                      .contains("CreationDate:    2000-01-01T00:00:00"),
             "fixed date");
     }
