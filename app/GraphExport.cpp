@@ -33,14 +33,14 @@ FileWriteResult saveGraphImage(const QString& path, const QImage& image)
 }
 
 FileWriteResult saveGraphPdf(const QString& path, const ExampleState& example,
-    std::string_view decimalSeparator, const QColor& background)
+    std::string_view decimalSeparator, const QColor& background, const QString& title)
 {
     constexpr qreal twipsPerInch = 1440;
     const QPageSize size(
         QSizeF(graphPictureWidth / twipsPerInch, graphPictureHeight / twipsPerInch),
         QPageSize::Inch, QString(), QPageSize::ExactMatch);
     return writeFileSafely(path, [&](QIODevice& device) {
-        PdfPageWriter page(device, size, background, QStringLiteral("Gráfica distancia/tiempo"));
+        PdfPageWriter page(device, size, background, title);
         page.startPage();
         drawGraph(
             example, page.graphArea(0, 0, graphPictureWidth, graphPictureHeight), decimalSeparator);

@@ -138,8 +138,8 @@ void TeacherActions::saveGraphAs()
     const GraphFile file
         = graphFileFor(path, chosenFilter == pdfFilter ? GraphFormat::Pdf : GraphFormat::Png);
     const FileWriteResult result = file.format == GraphFormat::Pdf
-        ? saveGraphPdf(
-            file.path, m_drill.example(), m_drill.decimalSeparator(), toQColor(pictureBackground))
+        ? saveGraphPdf(file.path, m_drill.example(), m_drill.decimalSeparator(),
+            toQColor(pictureBackground), m_picture.accessibleName())
         : saveGraphImage(file.path, m_picture.image());
     if (result.outcome == FileWriteResult::Outcome::Failed)
         QMessageBox::warning(&m_window, graphNotSaved, result.message);

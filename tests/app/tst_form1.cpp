@@ -1076,8 +1076,10 @@ private slots:
             return;
         }
         QVERIFY(start.startsWith("%PDF-"));
-        // 4575 by 2895 twips, to whole points.
-        QVERIFY(toolOutput("pdfinfo", {path}).contains("Page size:       229 x 145 pts"));
+        // 4575 by 2895 twips, to whole points, named after the graph.
+        const QString info = toolOutput("pdfinfo", {path});
+        QVERIFY(info.contains("Page size:       229 x 145 pts"));
+        QVERIFY(info.contains("Title:           Gráfica distancia/tiempo\n"));
         const QString text = toolOutput("pdftotext", {"-raw", path, "-"});
         for (const char* shown : {"4", "10", "14", "6.00", "9.00", "t (s)", "d (m)"})
             QVERIFY2(text.contains(shown), shown);
