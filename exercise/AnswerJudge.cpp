@@ -102,41 +102,34 @@ struct SignedNatural {
 };
 
 // The exact answers of one line of a box: one number, or a distance and a time.
-struct AnswerLine {
-    std::array<Quotient, 2> values{};
-    std::size_t count = 0;
-};
+using AnswerLine = std::array<Quotient, 2>;
+
+constexpr std::array velocity{Quantity::Velocity};
+constexpr std::array distance{Quantity::Distance};
+constexpr std::array distanceAndTime{Quantity::Distance, Quantity::Time};
 
 constexpr Quotient whole(std::int16_t value) noexcept
 {
     return {value, 1};
 }
 
-constexpr AnswerLine oneNumber(Quotient value) noexcept
+std::vector<LineVerdict> judgeLines(
+    std::string_view typed, std::span<const Quantity> asked, std::span<const AnswerLine> answers)
 {
-    return {{value, {}}, 1};
-}
-
-constexpr AnswerLine distanceAndTime(std::int16_t distance, std::int16_t time) noexcept
-{
-    return {{whole(distance), whole(time)}, 2};
-}
-
-std::vector<LineVerdict> judgeLines(std::string_view typed, std::span<const AnswerLine> answers)
-{
+    const std::vector<TypedAnswer> read = readAnswers(typed, answers.size(), asked);
     std::vector<LineVerdict> verdicts(answers.size());
-    for (std::size_t k = 0; k < answers.size(); ++k)
-        verdicts[k].expectedNumbers = answers[k].count;
-    const std::vector<std::string_view> lines = answerLines(typed);
-    for (std::size_t k = 0; k < answers.size() && k < lines.size(); ++k) {
+    for (std::size_t k = 0; k < answers.size(); ++k) {
         LineVerdict& verdict = verdicts[k];
-        const AnswerLine& answer = answers[k];
-        verdict.typedLine = lines[k];
-        verdict.numbers = lastNumbers(lines[k], answer.count);
-        bool right = verdict.numbers.size() == answer.count;
-        for (std::size_t i = 0; right && i < answer.count; ++i)
+        verdict.expectedNumbers = asked.size();
+        if (read[k].lineNumber == 0)
+            continue;
+        verdict.typedLine = read[k].line;
+        verdict.typedLineNumber = read[k].lineNumber;
+        verdict.numbers = read[k].numbers;
+        bool right = verdict.numbers.size() == asked.size();
+        for (std::size_t i = 0; right && i < asked.size(); ++i)
             right = isCloseEnough(
-                verdict.numbers[i], answer.values[i].numerator, answer.values[i].denominator);
+                verdict.numbers[i], answers[k][i].numerator, answers[k][i].denominator);
         verdict.mark = right ? LineVerdict::Mark::Right : LineVerdict::Mark::Wrong;
     }
     return verdicts;
@@ -169,21 +162,22 @@ bool isCloseEnough(const TypedNumber& typed, int numerator, int denominator)
 
 std::vector<LineVerdict> judgeTotalDistance(const ExampleState& example, std::string_view typed)
 {
-    const std::array answers{oneNumber(whole(totalPath(example)))};
-    return judgeLines(typed, answers);
+    const std::array<AnswerLine, 1> answers{AnswerLine{whole(totalPath(example))}};
+    return judgeLines(typed, distance, answers);
 }
 
 std::vector<LineVerdict> judgeVelocities(const ExampleState& example, std::string_view typed)
 {
     const auto velocities = stageVelocities(example);
     const std::array answers{
-        oneNumber(velocities[0]), oneNumber(velocities[1]), oneNumber(velocities[2])};
-    return judgeLines(typed, answers);
+        AnswerLine{velocities[0]}, AnswerLine{velocities[1]}, AnswerLine{velocities[2]}};
+    return judgeLines(typed, velocity, answers);
 }
 
 std::vector<LineVerdict> judgeDistancesAndTimes(const ExampleState& example, std::string_view typed)
 {
-    const std::array answers{distanceAndTime(example.d1, example.t1),
-        distanceAndTime(example.d2, example.t2), distanceAndTime(example.d3, example.t3)};
-    return judgeLines(typed, answers);
+    const std::array answers{AnswerLine{whole(example.d1), whole(example.t1)},
+        AnswerLine{whole(example.d2), whole(example.t2)},
+        AnswerLine{whole(example.d3), whole(example.t3)}};
+    return judgeLines(typed, distanceAndTime, answers);
 }

@@ -15,12 +15,13 @@ struct LineVerdict {
 
     Mark mark = Mark::NotTyped;
     std::string_view typedLine; // a view into the judged text
+    std::size_t typedLineNumber = 0; // counted from 1 in the judged text; 0 when nothing answers
     std::size_t expectedNumbers = 0; // how many numbers the line's answer holds
     std::vector<TypedNumber> numbers; // the numbers read as the line's answer; may be fewer
 };
 
-// One verdict per answer line of each box: the total distance; the velocity of each
-// stage; the distance and time at the end of each stage.
+// One verdict per answer line of each box, read as AnswerReader reads them: the total distance; the
+// velocity of each stage; the distance and time at the end of each stage.
 std::vector<LineVerdict> judgeTotalDistance(const ExampleState& example, std::string_view typed);
 std::vector<LineVerdict> judgeVelocities(const ExampleState& example, std::string_view typed);
 std::vector<LineVerdict> judgeDistancesAndTimes(

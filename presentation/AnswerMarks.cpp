@@ -35,7 +35,7 @@ std::string shownLine(std::string_view line)
 std::string shownNumber(const TypedNumber& number, std::string_view decimalSeparator)
 {
     std::string shown = number.negative ? "-" : "";
-    shown += number.whole;
+    shown += number.whole.empty() ? "0" : number.whole;
     if (number.form == TypedNumber::Form::Fraction)
         shown += "/" + number.denominator;
     else if (!number.decimals.empty())
@@ -58,7 +58,27 @@ std::string shownAnswer(const LineVerdict& verdict, std::string_view decimalSepa
     return shownLine(shownNumber(verdict.numbers[0], decimalSeparator));
 }
 
-void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, std::string_view decimalSeparator)
+// Names the answer of each answer line of a box, for a note to say what a typed line was
+// compared with.
+using AnswerName = std::string (*)(std::size_t line);
+
+std::string totalDistanceName(std::size_t)
+{
+    return "la distancia total";
+}
+
+std::string velocityName(std::size_t line)
+{
+    return "la velocidad del tramo " + std::to_string(line + 1);
+}
+
+std::string endOfStageName(std::size_t line)
+{
+    return "la distancia y el tiempo al final del tramo " + std::to_string(line + 1);
+}
+
+void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, AnswerName answerName,
+    std::string_view decimalSeparator)
 {
     std::vector<LineMark> marks;
     std::string summary;
@@ -68,8 +88,17 @@ void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, std::string_vi
             continue;
         const bool right = verdict.mark == LineVerdict::Mark::Right;
         const std::string answer = shownAnswer(verdict, decimalSeparator);
-        marks.push_back(
-            {static_cast<int>(line), right, std::string("Tu respuesta: ").append(answer)});
+        // TRANSLATORS: the verdict, what was read from the student's line, that line's
+        // number in their text, and the answer it was compared with.
+        const std::string note = std::string(right ? "Correcta" : "Incorrecta")
+                                     .append(". Tu respuesta: ")
+                                     .append(answer)
+                                     .append(" (línea ")
+                                     .append(std::to_string(verdict.typedLineNumber))
+                                     .append(" de tu texto), comparada con ")
+                                     .append(answerName(line))
+                                     .append(".");
+        marks.push_back({static_cast<int>(line), right, note});
         if (!summary.empty())
             summary += ' ';
         summary.append("Línea ")
@@ -88,9 +117,11 @@ void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed, Te
     TextBox& text2, TextBox& text3, std::string_view decimalSeparator)
 {
     if (!typed.totalDistance.empty())
-        mark(text1, judgeTotalDistance(example, typed.totalDistance), decimalSeparator);
+        mark(text1, judgeTotalDistance(example, typed.totalDistance), totalDistanceName,
+            decimalSeparator);
     if (!typed.velocities.empty())
-        mark(text2, judgeVelocities(example, typed.velocities), decimalSeparator);
+        mark(text2, judgeVelocities(example, typed.velocities), velocityName, decimalSeparator);
     if (!typed.distancesAndTimes.empty())
-        mark(text3, judgeDistancesAndTimes(example, typed.distancesAndTimes), decimalSeparator);
+        mark(text3, judgeDistancesAndTimes(example, typed.distancesAndTimes), endOfStageName,
+            decimalSeparator);
 }

@@ -15,7 +15,8 @@ struct TypedAnswers {
 };
 
 // Marks each answer line the student typed something for as right or wrong, with a note
-// of what was read from it ("Tu respuesta: 1.6") and, for screen readers, a summary of
+// saying whether it was right, what was read from it ("Tu respuesta: 1.6"), from which
+// typed line and what it was compared with, and, for screen readers, a summary of
 // each box's verdicts. Boxes the student did not type into keep whatever marks they had.
 // Runs after the answers have been written, as the marks belong to the answer lines.
 void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed, TextBox& text1,

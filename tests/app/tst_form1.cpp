@@ -715,8 +715,12 @@ private slots:
         QCOMPARE(lineBackgrounds("Text2"), QList<QColor>({markRight, markWrong, unmarked()}));
         QCOMPARE(lineBackgrounds("Text3"), QList<QColor>({unmarked(), unmarked(), unmarked()}));
 
-        QCOMPARE(tooltipOver("Text2", 0), "Tu respuesta: 1.5");
-        QCOMPARE(tooltipOver("Text2", 1), "Tu respuesta: 0.4");
+        QCOMPARE(tooltipOver("Text2", 0),
+            "Correcta. Tu respuesta: 1.5 (línea 1 de tu texto), comparada con la velocidad del "
+            "tramo 1.");
+        QCOMPARE(tooltipOver("Text2", 1),
+            "Incorrecta. Tu respuesta: 0.4 (línea 3 de tu texto), comparada con la velocidad del "
+            "tramo 2.");
         QCOMPARE(tooltipOver("Text2", 2), "");
         QCOMPARE(description("Text2"),
             "Línea 1: correcta (tu respuesta: 1.5). Línea 2: incorrecta (tu respuesta: 0.4).");
@@ -805,7 +809,9 @@ private slots:
         type("Text2", "1.6");
         click("Command2");
         QCOMPARE(box("Text2")->toPlainText().section('\n', 0, 0), "veloc 1 = 1,60 m/s");
-        QCOMPARE(tooltipOver("Text2", 0), "Tu respuesta: 1,6");
+        QCOMPARE(tooltipOver("Text2", 0),
+            "Correcta. Tu respuesta: 1,6 (línea 1 de tu texto), comparada con la velocidad del "
+            "tramo 1.");
         QCOMPARE(lineBackgrounds("Text2").first(), markRight);
     }
 

@@ -5,9 +5,11 @@
 
 namespace {
 
+const std::array velocity{Quantity::Velocity};
+
 TypedNumber onlyNumber(const std::string& written)
 {
-    const auto numbers = lastNumbers(written, 1);
+    const auto numbers = readLine(written, velocity).answer;
     if (numbers.size() != 1)
         qFatal("no number in %s", written.c_str());
     return numbers.front();
@@ -89,8 +91,7 @@ private slots:
         QFETCH(int, numerator);
         QFETCH(int, denominator);
         QFETCH(bool, right);
-        const TypedNumber number
-            = typed == "1.2.3" ? lastNumbers("1.2.3", 1).front() : onlyNumber(typed.toStdString());
+        const TypedNumber number = onlyNumber(typed.toStdString());
         QCOMPARE(isCloseEnough(number, numerator, denominator), right);
     }
 
@@ -152,10 +153,13 @@ private slots:
         QTest::addRow("ends labels") << "ends"
                                      << "d1=6 t=4\nd2=9 t=10\nd3=0 t=14"
                                      << "RRR";
-        // The last two numbers are the answer, so an index after the distance is read.
-        QTest::addRow("ends index between") << "ends"
-                                            << "d1=6 t1=4"
-                                            << "W--";
+        // The digits of labels are no answer.
+        QTest::addRow("ends labelled indices") << "ends"
+                                               << "d1=6 t1=4"
+                                               << "R--";
+        QTest::addRow("ends labelled, second only") << "ends"
+                                                    << "d2 = 9 m; t2 = 10 s"
+                                                    << "-R-";
     }
 
     void boxes()
@@ -169,6 +173,52 @@ private slots:
             : box == "velocities"            ? judgeVelocities(example, text)
                                              : judgeDistancesAndTimes(example, text);
         QCOMPARE(marksOf(verdicts), marks);
+    }
+
+    // Right answers as students write them, for an example with velocities 9/16 = 0.5625,
+    // 7/8 = 0.875 and -1, ending at 9 m 16 s, 16 m 24 s and 0 m 40 s.
+    void studentForms_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("marks");
+        QTest::addRow("labels with digits") << "ends"
+                                            << "d1 = 9 m; t1 = 16 s\nd2 = 16 m; t2 = 24 s\n"
+                                               "d3 = 0 m; t3 = 40 s"
+                                            << "RRR";
+        QTest::addRow("time first") << "ends"
+                                    << "t = 16 s, d = 9 m"
+                                    << "R--";
+        QTest::addRow("first skipped") << "velocities"
+                                       << "\n0,875\n-1"
+                                       << "-RR";
+        QTest::addRow("heading") << "velocities"
+                                 << "Velocidades:\n0,56\n0,88\n-1"
+                                 << "RRR";
+        QTest::addRow("no leading zero, apostrophe") << "velocities"
+                                                     << ",56\n0'88\n-1"
+                                                     << "RRR";
+        QTest::addRow("fraction, power of ten") << "velocities"
+                                                << "5,625e-01\n7 / 8\n-1e0"
+                                                << "RRR";
+        QTest::addRow("units with powers") << "velocities"
+                                           << "0,56 m s-1\n0,88 m/s\n\u22121 m\u00b7s\u207b\u00b9"
+                                           << "RRR";
+        QTest::addRow("wrong stays wrong") << "velocities"
+                                           << ",57\n0'86\n1 m s-1"
+                                           << "WWW";
+    }
+
+    void studentForms()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, marks);
+        const ExampleState example = exampleOf(16, 9, 24, 16, 40);
+        const std::string text = typed.toStdString();
+        QCOMPARE(marksOf(box == "velocities" ? judgeVelocities(example, text)
+                                             : judgeDistancesAndTimes(example, text)),
+            marks);
     }
 
     // A rest example: stage 2 has velocity 0, and the second end repeats the first distance.
@@ -186,11 +236,14 @@ private slots:
         const auto verdicts
             = judgeDistancesAndTimes(exampleOf(4, 6, 10, 9, 14), "\n d = 6 m, t = 5 s");
         QCOMPARE(verdicts.size(), 3u);
-        QCOMPARE(verdicts[0].typedLine, " d = 6 m, t = 5 s");
-        QCOMPARE(verdicts[0].expectedNumbers, 2u);
-        QCOMPARE(verdicts[0].numbers.size(), 2u);
-        QCOMPARE(verdicts[0].numbers[1].written, "5");
-        QCOMPARE(verdicts[1].typedLine, "");
+        QCOMPARE(verdicts[0].typedLine, "");
+        QCOMPARE(verdicts[0].typedLineNumber, 0u);
+        QCOMPARE(verdicts[0].mark, LineVerdict::Mark::NotTyped);
+        QCOMPARE(verdicts[1].typedLine, " d = 6 m, t = 5 s");
+        QCOMPARE(verdicts[1].typedLineNumber, 2u);
+        QCOMPARE(verdicts[1].expectedNumbers, 2u);
+        QCOMPARE(verdicts[1].numbers.size(), 2u);
+        QCOMPARE(verdicts[1].numbers[1].written, "5");
     }
 };
 

@@ -23,6 +23,20 @@ QStringList marksOf(const RecordingTextBox& box)
     return marks;
 }
 
+// The note of a mark, from its start ("0:R:C" for "Correcta", "0:W:Inc" for
+// "Incorrecta"), on a line of the velocities or the total.
+QString velocityNote(const QString& start, const QString& answer, int typedLine, int stage)
+{
+    return start + "orrecta. Tu respuesta: " + answer + " (línea " + QString::number(typedLine)
+        + " de tu texto), comparada con la velocidad del tramo " + QString::number(stage) + ".";
+}
+
+QString totalNote(const QString& start, const QString& answer)
+{
+    return start + "orrecta. Tu respuesta: " + answer
+        + " (línea 1 de tu texto), comparada con la distancia total.";
+}
+
 } // namespace
 
 class TestAnswerMarks : public QObject {
@@ -41,56 +55,75 @@ private slots:
         QTest::addRow("velocities under a point")
             << "Text2"
             << "veloc 1 = 1,5\n\nv2 = 0.4"
-            << "." << QStringList{"0:R:Tu respuesta: 1.5", "1:W:Tu respuesta: 0.4"}
+            << "."
+            << QStringList{"0:R:Correcta. Tu respuesta: 1.5 (línea 1 de tu texto), comparada con la "
+                           "velocidad del tramo 1.",
+                   "1:W:Incorrecta. Tu respuesta: 0.4 (línea 3 de tu texto), comparada con la "
+                   "velocidad del tramo 2."}
             << "Línea 1: correcta (tu respuesta: 1.5). Línea 2: incorrecta (tu respuesta: 0.4).";
         QTest::addRow("velocities under a comma")
             << "Text2"
             << "1.6\n0,5\n\u22122.25"
             << ","
-            << QStringList{"0:W:Tu respuesta: 1,6", "1:R:Tu respuesta: 0,5",
-                   "2:R:Tu respuesta: -2,25"}
+            << QStringList{velocityNote("0:W:Inc", "1,6", 1, 1), velocityNote("1:R:C", "0,5", 2, 2),
+                   velocityNote("2:R:C", "-2,25", 3, 3)}
             << "Línea 1: incorrecta (tu respuesta: 1,6). Línea 2: correcta (tu respuesta: 0,5). "
                "Línea 3: correcta (tu respuesta: -2,25).";
         QTest::addRow("fraction") << "Text2"
                                   << "3/2"
-                                  << "," << QStringList{"0:R:Tu respuesta: 3/2"}
+                                  << "," << QStringList{velocityNote("0:R:C", "3/2", 1, 1)}
                                   << "Línea 1: correcta (tu respuesta: 3/2).";
         QTest::addRow("distances and times")
             << "Text3"
             << "d = 6 m, t = 4 s\n9,5 10"
-            << "," << QStringList{"0:R:Tu respuesta: 6 m; 4 s", "1:W:Tu respuesta: 9,5 m; 10 s"}
+            << ","
+            << QStringList{"0:R:Correcta. Tu respuesta: 6 m; 4 s (línea 1 de tu texto), comparada "
+                           "con la distancia y el tiempo al final del tramo 1.",
+                   "1:W:Incorrecta. Tu respuesta: 9,5 m; 10 s (línea 2 de tu texto), comparada "
+                   "con la distancia y el tiempo al final del tramo 2."}
             << "Línea 1: correcta (tu respuesta: 6 m; 4 s). "
                "Línea 2: incorrecta (tu respuesta: 9,5 m; 10 s).";
         QTest::addRow("total") << "Text1"
                                << "18 m"
-                               << "." << QStringList{"0:R:Tu respuesta: 18"}
+                               << "." << QStringList{totalNote("0:R:C", "18")}
                                << "Línea 1: correcta (tu respuesta: 18).";
         // What cannot be read is shown as typed, on one line and cut short.
         QTest::addRow("no number") << "Text1"
                                    << "no lo sé"
-                                   << "." << QStringList{"0:W:Tu respuesta: no lo sé"}
+                                   << "." << QStringList{totalNote("0:W:Inc", "no lo sé")}
                                    << "Línea 1: incorrecta (tu respuesta: no lo sé).";
         QTest::addRow("unreadable number") << "Text1"
                                            << "t = 1.2.3"
-                                           << "." << QStringList{"0:W:Tu respuesta: t = 1.2.3"}
+                                           << "." << QStringList{totalNote("0:W:Inc", "t = 1.2.3")}
                                            << "Línea 1: incorrecta (tu respuesta: t = 1.2.3).";
-        QTest::addRow("too few numbers") << "Text3"
-                                         << "6 m"
-                                         << "." << QStringList{"0:W:Tu respuesta: 6 m"}
-                                         << "Línea 1: incorrecta (tu respuesta: 6 m).";
+        QTest::addRow("too few numbers")
+            << "Text3"
+            << "6 m"
+            << "."
+            << QStringList{"0:W:Incorrecta. Tu respuesta: 6 m (línea 1 de tu texto), comparada con la "
+                           "distancia y el tiempo al final del tramo 1."}
+            << "Línea 1: incorrecta (tu respuesta: 6 m).";
         QTest::addRow("control characters") << "Text1"
                                             << "no\x01s\t\x7f"
-                                            << "." << QStringList{"0:W:Tu respuesta: no s  "}
+                                            << "." << QStringList{totalNote("0:W:Inc", "no s  ")}
                                             << "Línea 1: incorrecta (tu respuesta: no s  ).";
         QTest::addRow("long line")
             << "Text1" << QString(50, QChar(0x00E1)) << "."
-            << QStringList{"0:W:Tu respuesta: " + QString(40, QChar(0x00E1)) + QChar(0x2026)}
+            << QStringList{totalNote("0:W:Inc", QString(40, QChar(0x00E1)) + QChar(0x2026))}
             << "Línea 1: incorrecta (tu respuesta: " + QString(40, QChar(0x00E1)) + QChar(0x2026)
                 + ").";
         QTest::addRow("long number")
             << "Text1" << QString(60, '9') << "."
-            << QStringList{"0:W:Tu respuesta: " + QString(40, '9') + QChar(0x2026)}
+            << QStringList{totalNote("0:W:Inc", QString(40, '9') + QChar(0x2026))}
             << "Línea 1: incorrecta (tu respuesta: " + QString(40, '9') + QChar(0x2026) + ").";
+        // Numbers are shown as read, in the regional separator.
+        QTest::addRow("no leading zero, power of ten")
+            << "Text2"
+            << "Velocidades:\n,56e1\n\n-2,25 m s-1"
+            << ","
+            << QStringList{velocityNote("0:W:Inc", "5,6", 2, 1),
+                   velocityNote("2:R:C", "-2,25", 4, 3)}
+            << "Línea 1: incorrecta (tu respuesta: 5,6). Línea 3: correcta (tu respuesta: -2,25).";
         QTest::addRow("blank") << "Text2"
                                << " \n\t"
                                << "." << QStringList() << "";
