@@ -4,6 +4,11 @@
 #include "TextBox.h"
 
 #include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
@@ -14,40 +19,150 @@ namespace {
 constexpr qreal documentMargin = 2;
 const QColor rightBackground(200, 240, 200);
 const QColor wrongBackground(250, 205, 205);
+// Dark enough to stand out on either background; the shape tells the verdict, not the colour.
+const QColor rightSign(0, 100, 0);
+const QColor wrongSign(160, 0, 0);
+
+const QString textCutNote = QStringLiteral(
+    "No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.");
+
+bool isRedo(const QKeyEvent* event)
+{
+    return event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+// The first `length` characters of `text`, not splitting a surrogate pair.
+QString leftPart(const QString& text, qsizetype length)
+{
+    if (length >= text.size())
+        return text;
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(std::max<qsizetype>(0, length));
+}
 
 } // namespace
+
+// The margin left of the text that shows a tick or a cross beside each marked line.
+class AnswerBox::SignMargin final : public QWidget {
+public:
+    explicit SignMargin(AnswerBox& box)
+        : QWidget(&box)
+        , m_box(box)
+    {
+        hide();
+    }
+
+    void show(const std::vector<LineMark>& marks)
+    {
+        m_marks = marks;
+        const int width = m_marks.empty() ? 0 : m_box.fontMetrics().height();
+        m_box.setViewportMargins(width, 0, 0, 0);
+        setVisible(!m_marks.empty());
+        place();
+        update();
+    }
+
+    void place()
+    {
+        const QRect contents = m_box.contentsRect();
+        setGeometry(
+            contents.left(), contents.top(), m_box.viewportMargins().left(), contents.height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const LineMark& mark : m_marks) {
+            const QTextBlock block = m_box.document()->findBlockByNumber(mark.line);
+            if (!block.isValid())
+                continue;
+            const QRectF line = m_box.lineArea(block);
+            const qreal side = std::min<qreal>(width(), m_box.fontMetrics().height()) * 0.8;
+            const QRectF square((width() - side) / 2,
+                line.top() + (m_box.fontMetrics().height() - side) / 2, side, side);
+            painter.setPen(QPen(mark.right ? rightSign : wrongSign, std::max(1.5, side / 7),
+                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(mark.right ? tick(square) : cross(square));
+        }
+    }
+
+private:
+    static QPainterPath tick(const QRectF& square)
+    {
+        QPainterPath path(point(square, 0.1, 0.55));
+        path.lineTo(point(square, 0.4, 0.85));
+        path.lineTo(point(square, 0.9, 0.15));
+        return path;
+    }
+
+    static QPainterPath cross(const QRectF& square)
+    {
+        QPainterPath path(point(square, 0.15, 0.15));
+        path.lineTo(point(square, 0.85, 0.85));
+        path.moveTo(point(square, 0.85, 0.15));
+        path.lineTo(point(square, 0.15, 0.85));
+        return path;
+    }
+
+    static QPointF point(const QRectF& square, qreal x, qreal y)
+    {
+        return square.topLeft() + QPointF(x * square.width(), y * square.height());
+    }
+
+    AnswerBox& m_box;
+    std::vector<LineMark> m_marks;
+};
 
 class AnswerBox::Writer final : public TextBox {
 public:
     explicit Writer(AnswerBox& box)
         : m_box(box)
     {
-        QObject::connect(m_box.document(), &QTextDocument::contentsChanged, &m_box, [this] {
+        QTextDocument* document = m_box.document();
+        QObject::connect(document, &QTextDocument::contentsChanged, &m_box, [this] {
+            if (m_programChanging)
+                return;
+            clearMarks();
+            m_programTextOnTop = false;
+        });
+        QObject::connect(document, &QTextDocument::undoCommandAdded, &m_box, [this] {
             if (!m_programChanging)
-                clearMarks();
+                m_programTextOnTop = false;
         });
     }
 
     void setText(std::string_view text) override
     {
         const QString plain = fromUtf8(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        const bool sameText = plain == m_box.toPlainText();
-        if (sameText && !m_marks.empty())
-            return; // the marked answers are already there, cursor and all
+        QTextDocument* document = m_box.document();
+        if (plain == m_box.toPlainText() && (!m_marks.empty() || document->isUndoAvailable())) {
+            // Nothing changes, so no undo step is added and the marks stay.
+            document->setModified(false);
+            return;
+        }
         programChange([&] {
-            QTextDocument* document = m_box.document();
-            if (document->isModified()) {
-                // What the student typed stays one undo step away.
-                QTextCursor cursor(document);
-                cursor.beginEditBlock();
-                cursor.select(QTextCursor::Document);
-                cursor.insertText(plain);
-                cursor.endEditBlock();
-                document->setModified(false);
-            } else {
-                m_box.setPlainText(plain);
+            if (!document->isUndoAvailable()) {
+                m_box.setPlainText(plain); // nothing the student typed is there to keep
+                return;
             }
+            // What the student typed stays one undo step away: the program's own last text,
+            // while it is the newest change, gives way to the new one rather than stacking.
+            // A change of margin leaves a step of its own that changes no text.
+            const QString programText = m_box.toPlainText();
+            while (m_programTextOnTop && document->isUndoAvailable()
+                && m_box.toPlainText() == programText)
+                document->undo();
+            QTextCursor cursor(document);
+            cursor.beginEditBlock();
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(plain);
+            cursor.endEditBlock();
+            document->setModified(false);
         });
+        m_programTextOnTop = document->isUndoAvailable();
         clearMarks();
     }
 
@@ -64,6 +179,8 @@ public:
         m_box.setAccessibleDescription(fromUtf8(summary));
         showMarks();
     }
+
+    bool isMarked() const { return !m_marks.empty(); }
 
     // Runs a change made by the program, not the student: it takes no marks away itself.
     template <typename Change> void programChange(Change change)
@@ -99,6 +216,7 @@ private:
             selections.append(selection);
         }
         m_box.setExtraSelections(selections);
+        m_box.m_signMargin->show(m_marks);
     }
 
     void clearMarks()
@@ -108,26 +226,38 @@ private:
         m_marks.clear();
         m_box.setExtraSelections({});
         m_box.setAccessibleDescription({});
+        m_box.m_signMargin->show(m_marks);
     }
 
     AnswerBox& m_box;
     std::vector<LineMark> m_marks;
     bool m_programChanging = false;
+    bool m_programTextOnTop = false; // the program's last text is the newest undo step
 };
 
 AnswerBox::AnswerBox(QWidget* parent)
     : QPlainTextEdit(parent)
     , m_writer(std::make_unique<Writer>(*this))
+    , m_signMargin(new SignMargin(*this))
 {
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(documentMargin);
+    setScale(1);
 }
 
 void AnswerBox::setScale(qreal scale)
 {
-    m_writer->programChange([&] { document()->setDocumentMargin(documentMargin * scale); });
+    // The margin is a format of the document, and changing it leaves an undo step that
+    // changes no text: no step at all while there is nothing to undo, and no typing seen.
+    m_writer->programChange([&] {
+        const bool hadUndo = document()->isUndoAvailable();
+        const bool modified = document()->isModified();
+        document()->setDocumentMargin(documentMargin * scale);
+        if (!hadUndo)
+            document()->clearUndoRedoStacks();
+        document()->setModified(modified);
+    });
 }
 
 AnswerBox::~AnswerBox() = default;
@@ -156,4 +286,83 @@ bool AnswerBox::viewportEvent(QEvent* event)
     else
         QToolTip::showText(help->globalPos(), note, viewport());
     return true;
+}
+
+bool AnswerBox::event(QEvent* event)
+{
+    // Ctrl+Y is no shortcut of the window's while the box has the focus.
+    if (event->type() == QEvent::ShortcutOverride && isRedo(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isRedo(event)) {
+        redo();
+        return;
+    }
+    const bool typesText = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || (!event->text().isEmpty() && event->text().front().isPrint());
+    if (typesText && fitted(event->text()).size() < event->text().size()) {
+        sayTextWasCut();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void AnswerBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString fits = fitted(event->commitString());
+    if (fits.size() < event->commitString().size()) {
+        event->setCommitString(fits);
+        sayTextWasCut();
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void AnswerBox::insertFromMimeData(const QMimeData* source)
+{
+    const QString text = source->text();
+    QMimeData fits;
+    fits.setText(fitted(text));
+    QPlainTextEdit::insertFromMimeData(&fits);
+    // Line ends count once however they were written.
+    if (fits.text().size()
+        < QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).size())
+        sayTextWasCut();
+}
+
+void AnswerBox::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    m_signMargin->place();
+}
+
+QString AnswerBox::fitted(QString text) const
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const QTextCursor cursor = textCursor();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    const qsizetype before = cursor.selectionStart() - first.position();
+    const qsizetype after = last.position() + last.length() - 1 - cursor.selectionEnd();
+    const qsizetype kept
+        = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype around = (i == 0 ? before : 0) + (i == lines.size() - 1 ? after : 0);
+        lines[i] = leftPart(lines[i], longestLine - around);
+    }
+    return leftPart(lines.join(QLatin1Char('\n')), longestText - kept);
+}
+
+void AnswerBox::sayTextWasCut()
+{
+    QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), textCutNote, this);
 }

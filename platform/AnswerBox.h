@@ -4,13 +4,21 @@
 
 #include <memory>
 
+class QInputMethodEvent;
+class QKeyEvent;
+class QMimeData;
+class QResizeEvent;
 class QTextBlock;
 class TextBox;
 
 // A multi-line answer box without scroll bars, where Tab moves the focus on rather than
 // typing a tab. The program writes to it, reads what the student typed and marks lines
-// only through its TextBox. A marked line has a light green or light red background and
-// shows its note as a tooltip; the marks go at the first change of the text.
+// only through its TextBox. A marked line has a light green or light red background, a
+// tick or a cross in a margin that is there only while marks are, and shows its note as
+// a tooltip; the marks go at the first change of the text. Whatever the program writes,
+// the student's last typed text stays one undo away; Ctrl+Y redoes as Ctrl+Shift+Z does.
+// A box takes at most longestText characters, and longestLine on a line, so that no paste
+// can hold up the window; what does not fit is left out, and the box says so.
 class AnswerBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -18,18 +26,31 @@ public:
     explicit AnswerBox(QWidget* parent = nullptr);
     ~AnswerBox() override;
 
+    static constexpr qsizetype longestText = 10'000;
+    static constexpr qsizetype longestLine = 500;
+
     TextBox& textBox();
     // Scales the margin around the text against the original size (1); the font comes
     // from the window.
     void setScale(qreal scale);
 
 protected:
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Where a line lies in the viewport.
     QRectF lineArea(const QTextBlock& block) const;
+    // The part of `text` that fits in place of the selection, with its line ends as "\n".
+    QString fitted(QString text) const;
+    void sayTextWasCut();
 
     class Writer;
+    class SignMargin;
     std::unique_ptr<Writer> m_writer;
+    SignMargin* m_signMargin;
 };

@@ -745,6 +745,31 @@ private slots:
         QCOMPARE(box("Text2")->extraSelections().size(), 2);
     }
 
+    // Whatever the buttons write, the student's last typed text is one Ctrl+Z away, and
+    // Ctrl+Y brings the program's text back.
+    void typedTextSurvivesEveryWrite_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addRow("Nuevo Ejemplo twice") << QStringList{"Command1", "Command1"};
+        QTest::addRow("Calcula, then Nuevo Ejemplo") << QStringList{"Command2", "Command1"};
+        QTest::addRow("Calcula twice, Nuevo Ejemplo twice")
+            << QStringList{"Command2", "Command2", "Command1", "Command1"};
+    }
+
+    void typedTextSurvivesEveryWrite()
+    {
+        QFETCH(QStringList, presses);
+        newExample(4, 6, 10, 9, 14);
+        type("Text2", "1.5\n0.4");
+        for (const QString& name : presses)
+            click(qPrintable(name));
+        const QString written = box("Text2")->toPlainText();
+        QTest::keyClick(box("Text2"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box("Text2")->toPlainText(), "1.5\n0.4");
+        QTest::keyClick(box("Text2"), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box("Text2")->toPlainText(), written);
+    }
+
     void marksLastUntilTheTextChanges()
     {
         m_form->show();

@@ -14,6 +14,22 @@ QPoint centreOfLine(const AnswerBox& box, int line)
     return box.cursorRect(QTextCursor(box.document()->findBlockByNumber(line))).center();
 }
 
+const QString cutNote
+    = "No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.";
+const QString otherTip = "otra nota";
+
+// Shows a tooltip of another text, so that a new one shows as a change.
+void showOtherTip(QWidget& widget)
+{
+    QToolTip::showText(widget.mapToGlobal(QPoint(1, 1)), otherTip, &widget);
+}
+
+// The width of the margin left of the text.
+int signMargin(const AnswerBox& box)
+{
+    return box.viewport()->geometry().left() - box.contentsRect().left();
+}
+
 } // namespace
 
 class TestAnswerBox : public QObject {
@@ -95,6 +111,196 @@ private slots:
         untouched.textBox().setText(" ");
         untouched.textBox().setText("recorrido total= 18.0 m");
         QVERIFY(!untouched.document()->isUndoAvailable());
+    }
+
+    // However often the program writes, the student's last typed text is one undo away;
+    // a write of the same text adds no step.
+    void typedTextStaysOneUndoAway_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addRow("two new examples") << QStringList{" ", " "};
+        QTest::addRow("answers, then a new example") << QStringList{"18 m", " "};
+        QTest::addRow("answers twice, then two examples") << QStringList{"18 m", "18 m", " ", " "};
+        QTest::addRow("a new scale between") << QStringList{"18 m", "scale", " "};
+    }
+
+    void typedTextStaysOneUndoAway()
+    {
+        QFETCH(QStringList, writes);
+        AnswerBox box;
+        box.textBox().setText(" ");
+        box.selectAll();
+        QTest::keyClicks(&box, "mi respuesta");
+        for (const QString& write : writes) {
+            if (write == "scale")
+                box.setScale(2);
+            else
+                box.textBox().setText(write.toStdString());
+        }
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.toPlainText(), "mi respuesta");
+        QCOMPARE(box.textBox().typedText(), "mi respuesta");
+    }
+
+    void sameTextAddsNoUndoStep()
+    {
+        AnswerBox box;
+        box.textBox().setText(" ");
+        QTest::keyClicks(&box, "1");
+        box.textBox().setText("18 m");
+        const int steps = box.document()->availableUndoSteps();
+        box.textBox().setText("18 m");
+        QCOMPARE(box.document()->availableUndoSteps(), steps);
+    }
+
+    void redoKeys_data()
+    {
+        QTest::addColumn<QKeyCombination>("redo");
+        QTest::addRow("Ctrl+Y") << QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        QTest::addRow("Ctrl+Shift+Z")
+            << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    }
+
+    void redoKeys()
+    {
+        QFETCH(QKeyCombination, redo);
+        AnswerBox box;
+        box.textBox().setText(" ");
+        QTest::keyClicks(&box, "0,5");
+        box.textBox().setText("veloc 1 = 0.50");
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.toPlainText(), "0,5 ");
+        QKeyEvent override(QEvent::ShortcutOverride, redo.key(), redo.keyboardModifiers());
+        QApplication::sendEvent(&box, &override);
+        QVERIFY(override.isAccepted());
+        QTest::keyClick(&box, redo.key(), redo.keyboardModifiers());
+        QCOMPARE(box.toPlainText(), "veloc 1 = 0.50");
+    }
+
+    // What does not fit is left out, and the box says so.
+    void longTextIsCut_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("paste");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("cut");
+        const QString line(AnswerBox::longestLine, 'x');
+        QTest::addRow("short") << ""
+                               << "1,5\r\n0,5"
+                               << "1,5\n0,5" << false;
+        QTest::addRow("one long line") << "" << QString(1 << 20, '7') << QString(500, '7') << true;
+        QTest::addRow("many lines")
+            << "" << QString(QString(59, '7') + '\n').repeated(1 << 14)
+            << QString(QString(59, '7') + '\n').repeated(166) + QString(40, '7') << true;
+        QTest::addRow("onto a line") << "ab" << line << "ab" + line.left(498) << true;
+        QTest::addRow("a pair kept whole")
+            << "" << QString(499, 'x') + QString::fromUtf8("\U0001F600") << QString(499, 'x')
+            << true;
+        QTest::addRow("just fits") << "" << line << line << false;
+    }
+
+    void longTextIsCut()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, paste);
+        QFETCH(QString, after);
+        QFETCH(bool, cut);
+        AnswerBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClicks(&box, before);
+        QGuiApplication::clipboard()->setText(paste);
+        showOtherTip(box);
+        box.paste();
+        QCOMPARE(box.toPlainText(), after);
+        QCOMPARE(QToolTip::text(), cut ? cutNote : otherTip);
+        QToolTip::hideText();
+    }
+
+    void typingStopsAtTheLimit()
+    {
+        AnswerBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setPlainText(QString(AnswerBox::longestLine, '1'));
+        box.moveCursor(QTextCursor::End);
+        showOtherTip(box);
+        QTest::keyClicks(&box, "2");
+        QCOMPARE(box.toPlainText(), QString(AnswerBox::longestLine, '1'));
+        QCOMPARE(QToolTip::text(), cutNote);
+        showOtherTip(box);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(box.toPlainText(), QString(AnswerBox::longestLine - 1, '1'));
+        QCOMPARE(QToolTip::text(), otherTip);
+
+        QInputMethodEvent composed;
+        composed.setCommitString("34");
+        QApplication::sendEvent(&box, &composed);
+        QCOMPARE(box.toPlainText(), QString(AnswerBox::longestLine - 1, '1') + "3");
+        QCOMPARE(QToolTip::text(), cutNote);
+        QToolTip::hideText();
+    }
+
+    // A tick beside a right line and a cross beside a wrong one, in a margin that is
+    // there only while marks are.
+    void signsNeedNoColour()
+    {
+        AnswerBox box;
+        box.resize(150, 100);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setCursorWidth(0);
+        box.textBox().setText("veloc 1 = 1.50 m/s\r\nveloc 2 = 0.50\r\nveloc 3 = -2.25");
+        QCOMPARE(signMargin(box), 0);
+        const QImage unmarked = box.grab().toImage();
+        box.textBox().markLines(
+            {{0, true, "Tu respuesta: 1.5"}, {2, false, "Tu respuesta: 2"}}, "resumen");
+        const int margin = signMargin(box);
+        QVERIFY(margin > 0);
+
+        const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = image.devicePixelRatio();
+        const int lineHeight = box.fontMetrics().height();
+        // The ink of the sign of a line in a cell of a 3 x 3 grid over its square.
+        const auto inkIn = [&](int line, int column, int row) {
+            const QPointF origin = QPointF(box.contentsRect().topLeft())
+                + QPointF(0,
+                    box.viewport()->mapToParent(centreOfLine(box, line)).y()
+                        - box.contentsRect().top() - lineHeight / 2.0);
+            const QRectF cell(origin + QPointF(column * margin / 3.0, row * lineHeight / 3.0),
+                QSizeF(margin / 3.0, lineHeight / 3.0));
+            int ink = 0;
+            const QRect pixels(
+                (cell.topLeft() * ratio).toPoint(), (cell.bottomRight() * ratio).toPoint());
+            for (int y = pixels.top(); y < pixels.bottom(); ++y)
+                for (int x = pixels.left(); x < pixels.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+            return ink;
+        };
+        // A tick leaves the top left empty and reaches the top right; a cross fills both.
+        QCOMPARE(inkIn(0, 0, 0), 0);
+        QVERIFY(inkIn(0, 2, 0) > 0);
+        QVERIFY(inkIn(0, 1, 2) > 0);
+        QVERIFY(inkIn(2, 0, 0) > 0);
+        QVERIFY(inkIn(2, 2, 0) > 0);
+        QVERIFY(inkIn(2, 1, 1) > 0);
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                QCOMPARE(inkIn(1, column, row), 0);
+        // The signs are never text.
+        box.selectAll();
+        box.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25");
+
+        // Without marks the box is as it was.
+        QTest::keyClick(&box, Qt::Key_Right);
+        QTest::keyClicks(&box, "x");
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(signMargin(box), 0);
+        QCOMPARE(box.grab().toImage(), unmarked);
     }
 
     void marksColourWholeLines()
