@@ -14,6 +14,7 @@
 #include "TextBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -165,6 +166,38 @@ void clickCalculaTypedInTurn(benchmark::State& state)
     state.counters["untyped_us"] = median(untyped);
 }
 
+// A megabyte pasted into the velocities box and "Calcula" pressed, in turn as one line
+// without blanks and as lines of 60 characters; the box keeps what fits of either.
+void pasteAndCalculaInTurn(benchmark::State& state)
+{
+    Form1 form;
+    form.show();
+    QTest::mouseClick(button(form, "Command1"), Qt::LeftButton);
+    QPushButton* command2 = button(form, "Command2");
+    auto* box = form.findChild<QPlainTextEdit*>(QStringLiteral("Text2"));
+    constexpr qsizetype megabyte = 1 << 20;
+    const QString oneLine(megabyte, QLatin1Char('7'));
+    const QString lines = QString(QString(59, QLatin1Char('7')) + QLatin1Char('\n'))
+                              .repeated(megabyte / 60 + 1)
+                              .left(megabyte);
+    const auto pasteAndCalcula = [&](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        return microsecondsOf([&] {
+            box->selectAll();
+            box->paste();
+            QTest::mouseClick(command2, Qt::LeftButton);
+        });
+    };
+    std::vector<double> single, many;
+    for (auto _ : state) {
+        single.push_back(pasteAndCalcula(oneLine));
+        many.push_back(pasteAndCalcula(lines));
+        state.SetIterationTime(single.back() / 1e6);
+    }
+    state.counters["one_line_us"] = median(single);
+    state.counters["lines_us"] = median(many);
+}
+
 const ExampleState workedExample = exampleOf(4, 6, 10, 9, 14);
 
 void judgeTypicalBox(benchmark::State& state)
@@ -225,6 +258,9 @@ int main(int argc, char* argv[])
     benchmark::RegisterBenchmark("click_Calcula_typed", clickCalculaTypedInTurn)
         ->UseManualTime()
         ->Iterations(5000);
+    benchmark::RegisterBenchmark("paste_megabyte_Calcula", pasteAndCalculaInTurn)
+        ->UseManualTime()
+        ->Iterations(200);
     benchmark::RegisterBenchmark("judge_typical_box", judgeTypicalBox);
     benchmark::RegisterBenchmark("judge_paste_64KB", judgePaste)->Arg(64 << 10);
     benchmark::RegisterBenchmark("judge_paste_1MB", judgePaste)->Arg(1 << 20);
@@ -240,6 +276,8 @@ int main(int argc, char* argv[])
         "logic_generate_solve_texts", "none, reported");
     reporter.printRatio("\"Calcula\" click with typed answers / without",
         "click_Calcula_typed:typed_us", "click_Calcula_typed:untyped_us", "<= 1.2x");
+    reporter.printRatio("paste of 1 MB + \"Calcula\": one line / 60-character lines",
+        "paste_megabyte_Calcula:one_line_us", "paste_megabyte_Calcula:lines_us", "<= 1.2x");
     reporter.printRatio("judging a typical typed box / generator + solver + texts",
         "judge_typical_box", "logic_generate_solve_texts", "none, reported");
     // Each run judges its paste as velocities and as distances and times; per byte, the

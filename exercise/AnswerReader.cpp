@@ -291,8 +291,10 @@ private:
         std::size_t end = at < m_line.size() && m_line[at] == '^' ? at + 1 : at;
         if (end < m_line.size() && m_line[end] == '-')
             end += 1;
-        else if (startsWith(m_line, end, minusSign) || startsWith(m_line, end, superscriptMinus))
+        else if (startsWith(m_line, end, minusSign))
             end += minusSign.size();
+        else if (startsWith(m_line, end, superscriptMinus))
+            end += superscriptMinus.size();
         else
             return none;
         if (end < m_line.size() && m_line[end] == '1')
@@ -341,22 +343,29 @@ private:
         return {at, Quantity::Unsaid};
     }
 
+    // Whether only characters of `between` stand from `from` to `at`, read backwards so
+    // that each run of them is read once, by the number after it.
+    template <typename Between>
+    bool onlyBetween(std::size_t from, std::size_t at, Between between) const
+    {
+        while (at > from && between(m_line[at - 1]))
+            --at;
+        return at == from;
+    }
+
     // Whether only blanks, "=" and ":" stand between the last label and `at`.
     bool followsLabel(std::size_t at) const
     {
-        return m_labelEnd <= at
-            && std::all_of(m_line.begin() + static_cast<std::ptrdiff_t>(m_labelEnd),
-                m_line.begin() + static_cast<std::ptrdiff_t>(at),
-                [](char c) { return isBlank(c) || c == '=' || c == ':'; });
+        return m_labelEnd != none && onlyBetween(m_labelEnd, at, [](char c) {
+            return isBlank(c) || c == '=' || c == ':';
+        });
     }
 
     bool isSpacedLabel(std::size_t start, std::size_t end) const
     {
         const std::size_t next = skipBlanks(end);
-        return m_wordLabel
-            && std::all_of(m_line.begin() + static_cast<std::ptrdiff_t>(m_wordEnd),
-                m_line.begin() + static_cast<std::ptrdiff_t>(start), isBlank)
-            && next < m_line.size() && (m_line[next] == ':' || m_line[next] == '=');
+        return m_wordLabel && next < m_line.size() && (m_line[next] == ':' || m_line[next] == '=')
+            && onlyBetween(m_wordEnd, start, isBlank);
     }
 
     void nameAnswerLine(std::string_view digits)

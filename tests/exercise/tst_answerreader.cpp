@@ -288,6 +288,11 @@ private slots:
         QTest::addRow("many signs") << QByteArray("-").repeated(1 << 20) + "5"
                                     << "?";
         QTest::addRow("many separators") << "1" + QByteArray(".1").repeated(1 << 19) << "?";
+        // A label far back is looked for from each number, back over what stands between.
+        QTest::addRow("label word, then many blanks")
+            << "v" + QByteArray(1 << 19, ' ') + QByteArray("1: ").repeated(1 << 17) << "1|1";
+        QTest::addRow("label, then many equals signs")
+            << "t" + QByteArray(1 << 19, '=') + QByteArray(" 1").repeated(1 << 18) << "1|1:t";
         QTest::addRow("many powers") << QByteArray("1e100 ").repeated(1 << 17)
                                      << "1" + QString(100, '0') + "|1" + QString(100, '0');
     }
