@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <chrono>
 #include <functional>
@@ -147,11 +149,16 @@ void clickCalculaTypedInTurn(benchmark::State& state)
         {"Text2", QStringLiteral("veloc 1 = 1,5\nveloc 2 = 0.5\nveloc 3 = -2,25")},
         {"Text3", QStringLiteral("d1 = 6 m; t = 4 s\nd2 = 9 m; t = 10 s\nd3 = 0 m; t = 14 s")},
     };
+    // Typing leaves an undo step, as the student's own text does; the program's text none.
     const auto fillBoxes = [&](bool typed) {
         for (const auto& [name, text] : typedAnswers) {
             auto* box = form.findChild<QPlainTextEdit*>(QLatin1String(name));
-            box->setPlainText(typed ? text : QStringLiteral(" "));
-            box->document()->setModified(typed);
+            box->setPlainText(QStringLiteral(" "));
+            if (typed) {
+                QTextCursor cursor(box->document());
+                cursor.select(QTextCursor::Document);
+                cursor.insertText(text);
+            }
         }
     };
     std::vector<double> typed, untyped;

@@ -41,80 +41,31 @@ QString leftPart(const QString& text, qsizetype length)
     return text.left(std::max<qsizetype>(0, length));
 }
 
+QPointF pointIn(const QRectF& square, qreal x, qreal y)
+{
+    return square.topLeft() + QPointF(x * square.width(), y * square.height());
+}
+
+// A tick or a cross drawn in a square: the shape tells the verdict without colour.
+void paintSign(QPainter& painter, const QRectF& square, bool right)
+{
+    QPainterPath path;
+    if (right) {
+        path.moveTo(pointIn(square, 0.1, 0.55));
+        path.lineTo(pointIn(square, 0.4, 0.85));
+        path.lineTo(pointIn(square, 0.9, 0.15));
+    } else {
+        path.moveTo(pointIn(square, 0.15, 0.15));
+        path.lineTo(pointIn(square, 0.85, 0.85));
+        path.moveTo(pointIn(square, 0.85, 0.15));
+        path.lineTo(pointIn(square, 0.15, 0.85));
+    }
+    painter.setPen(QPen(right ? rightSign : wrongSign, std::max(1.5, square.width() / 7),
+        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+}
+
 } // namespace
-
-// The margin left of the text that shows a tick or a cross beside each marked line.
-class AnswerBox::SignMargin final : public QWidget {
-public:
-    explicit SignMargin(AnswerBox& box)
-        : QWidget(&box)
-        , m_box(box)
-    {
-        hide();
-    }
-
-    void show(const std::vector<LineMark>& marks)
-    {
-        m_marks = marks;
-        const int width = m_marks.empty() ? 0 : m_box.fontMetrics().height();
-        m_box.setViewportMargins(width, 0, 0, 0);
-        setVisible(!m_marks.empty());
-        place();
-        update();
-    }
-
-    void place()
-    {
-        const QRect contents = m_box.contentsRect();
-        setGeometry(
-            contents.left(), contents.top(), m_box.viewportMargins().left(), contents.height());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (const LineMark& mark : m_marks) {
-            const QTextBlock block = m_box.document()->findBlockByNumber(mark.line);
-            if (!block.isValid())
-                continue;
-            const QRectF line = m_box.lineArea(block);
-            const qreal side = std::min<qreal>(width(), m_box.fontMetrics().height()) * 0.8;
-            const QRectF square((width() - side) / 2,
-                line.top() + (m_box.fontMetrics().height() - side) / 2, side, side);
-            painter.setPen(QPen(mark.right ? rightSign : wrongSign, std::max(1.5, side / 7),
-                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(mark.right ? tick(square) : cross(square));
-        }
-    }
-
-private:
-    static QPainterPath tick(const QRectF& square)
-    {
-        QPainterPath path(point(square, 0.1, 0.55));
-        path.lineTo(point(square, 0.4, 0.85));
-        path.lineTo(point(square, 0.9, 0.15));
-        return path;
-    }
-
-    static QPainterPath cross(const QRectF& square)
-    {
-        QPainterPath path(point(square, 0.15, 0.15));
-        path.lineTo(point(square, 0.85, 0.85));
-        path.moveTo(point(square, 0.85, 0.15));
-        path.lineTo(point(square, 0.15, 0.85));
-        return path;
-    }
-
-    static QPointF point(const QRectF& square, qreal x, qreal y)
-    {
-        return square.topLeft() + QPointF(x * square.width(), y * square.height());
-    }
-
-    AnswerBox& m_box;
-    std::vector<LineMark> m_marks;
-};
 
 class AnswerBox::Writer final : public TextBox {
 public:
@@ -180,14 +131,29 @@ public:
         showMarks();
     }
 
-    bool isMarked() const { return !m_marks.empty(); }
-
     // Runs a change made by the program, not the student: it takes no marks away itself.
     template <typename Change> void programChange(Change change)
     {
         m_programChanging = true;
         change();
         m_programChanging = false;
+    }
+
+    // A tick or a cross at the right end of each marked line, in the room the answer texts
+    // leave there, so that marking moves no text.
+    void paintSigns(QPainter& painter) const
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal side = m_box.fontMetrics().height();
+        for (const LineMark& mark : m_marks) {
+            const QTextBlock block = m_box.document()->findBlockByNumber(mark.line);
+            if (!block.isValid())
+                continue;
+            const QRectF cell(
+                m_box.viewport()->width() - side, m_box.lineArea(block).top(), side, side);
+            paintSign(
+                painter, cell.marginsRemoved(QMarginsF(1, 1, 1, 1) * (side / 10)), mark.right);
+        }
     }
 
     // The note of the mark on the line at a point of the viewport, if any.
@@ -216,7 +182,6 @@ private:
             selections.append(selection);
         }
         m_box.setExtraSelections(selections);
-        m_box.m_signMargin->show(m_marks);
     }
 
     void clearMarks()
@@ -226,7 +191,6 @@ private:
         m_marks.clear();
         m_box.setExtraSelections({});
         m_box.setAccessibleDescription({});
-        m_box.m_signMargin->show(m_marks);
     }
 
     AnswerBox& m_box;
@@ -238,7 +202,6 @@ private:
 AnswerBox::AnswerBox(QWidget* parent)
     : QPlainTextEdit(parent)
     , m_writer(std::make_unique<Writer>(*this))
-    , m_signMargin(new SignMargin(*this))
 {
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -335,10 +298,11 @@ void AnswerBox::insertFromMimeData(const QMimeData* source)
         sayTextWasCut();
 }
 
-void AnswerBox::resizeEvent(QResizeEvent* event)
+void AnswerBox::paintEvent(QPaintEvent* event)
 {
-    QPlainTextEdit::resizeEvent(event);
-    m_signMargin->place();
+    QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    m_writer->paintSigns(painter);
 }
 
 QString AnswerBox::fitted(QString text) const

@@ -7,18 +7,18 @@
 class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
-class QResizeEvent;
+class QPaintEvent;
 class QTextBlock;
 class TextBox;
 
 // A multi-line answer box without scroll bars, where Tab moves the focus on rather than
 // typing a tab. The program writes to it, reads what the student typed and marks lines
-// only through its TextBox. A marked line has a light green or light red background, a
-// tick or a cross in a margin that is there only while marks are, and shows its note as
-// a tooltip; the marks go at the first change of the text. Whatever the program writes,
-// the student's last typed text stays one undo away; Ctrl+Y redoes as Ctrl+Shift+Z does.
-// A box takes at most longestText characters, and longestLine on a line, so that no paste
-// can hold up the window; what does not fit is left out, and the box says so.
+// only through its TextBox. A marked line has a light green or light red background and a
+// tick or a cross at its right end, and shows its note as a tooltip; the marks go at the first
+// change of the text. Whatever the program writes, the student's last typed text stays one undo
+// away; Ctrl+Y redoes as Ctrl+Shift+Z does. A box takes at most longestText characters, and
+// longestLine on a line, so that no paste can hold up the window; what does not fit is left out,
+// and the box says so.
 class AnswerBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Where a line lies in the viewport.
@@ -50,7 +50,5 @@ private:
     void sayTextWasCut();
 
     class Writer;
-    class SignMargin;
     std::unique_ptr<Writer> m_writer;
-    SignMargin* m_signMargin;
 };

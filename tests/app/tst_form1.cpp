@@ -127,7 +127,10 @@ private:
         QPlainTextEdit* edit = box(name);
         const QImage image = edit->viewport()->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
-        const int x = image.width() - 1 - qCeil((edit->document()->documentMargin() + 1) * ratio);
+        // Past the text, short of the tick or cross at the line's right end.
+        const int x = image.width() - 1
+            - qCeil(
+                (edit->document()->documentMargin() + 1 + edit->fontMetrics().height()) * ratio);
         QList<QColor> colours;
         for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
             const int y = edit->cursorRect(QTextCursor(block)).center().y();
@@ -743,6 +746,36 @@ private slots:
         QCOMPARE(
             box("Text2")->toPlainText(), "veloc 1 = 1.50 m/s\nveloc 2 = 0.50\nveloc 3 = -2.25");
         QCOMPARE(box("Text2")->extraSelections().size(), 2);
+    }
+
+    // The tick or cross painted at the right end of a marked line leaves the answer text
+    // clear, for the widest answers there are.
+    void signsLeaveTheAnswersClear_data()
+    {
+        QTest::addColumn<QList<int>>("example");
+        QTest::addRow("worked") << QList<int>{4, 6, 10, 9, 14};
+        QTest::addRow("largest") << QList<int>{17, 9, 28, 14, 34};
+        QTest::addRow("steepest return") << QList<int>{3, 14, 6, 14, 7};
+    }
+
+    void signsLeaveTheAnswersClear()
+    {
+        QFETCH(QList<int>, example);
+        m_form->show();
+        newExample(example[0], example[1], example[2], example[3], example[4]);
+        click("Command2");
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            QPlainTextEdit* edit = box(name);
+            const qreal room = edit->viewport()->width() - edit->fontMetrics().height();
+            for (QTextBlock block = edit->document()->begin(); block.isValid();
+                 block = block.next()) {
+                QCOMPARE(block.layout()->lineCount(), 1);
+                QVERIFY2(edit->document()->documentMargin()
+                            + block.layout()->lineAt(0).naturalTextWidth()
+                        <= room,
+                    qPrintable(block.text()));
+            }
+        }
     }
 
     // Whatever the buttons write, the student's last typed text is one Ctrl+Z away, and

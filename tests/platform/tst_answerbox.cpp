@@ -24,12 +24,6 @@ void showOtherTip(QWidget& widget)
     QToolTip::showText(widget.mapToGlobal(QPoint(1, 1)), otherTip, &widget);
 }
 
-// The width of the margin left of the text.
-int signMargin(const AnswerBox& box)
-{
-    return box.viewport()->geometry().left() - box.contentsRect().left();
-}
-
 } // namespace
 
 class TestAnswerBox : public QObject {
@@ -243,37 +237,33 @@ private slots:
         QToolTip::hideText();
     }
 
-    // A tick beside a right line and a cross beside a wrong one, in a margin that is
-    // there only while marks are.
+    // A tick at the end of a right line and a cross at the end of a wrong one, painted over
+    // the room the answer texts leave there, so that no text moves.
     void signsNeedNoColour()
     {
         AnswerBox box;
         box.resize(150, 100);
+        box.setCursorWidth(0);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.setCursorWidth(0);
         box.textBox().setText("veloc 1 = 1.50 m/s\r\nveloc 2 = 0.50\r\nveloc 3 = -2.25");
-        QCOMPARE(signMargin(box), 0);
-        const QImage unmarked = box.grab().toImage();
+        const QImage unmarked = box.viewport()->grab().toImage();
+        const QRect viewportBefore = box.viewport()->geometry();
+        const QPoint lineBefore = centreOfLine(box, 2);
         box.textBox().markLines(
             {{0, true, "Tu respuesta: 1.5"}, {2, false, "Tu respuesta: 2"}}, "resumen");
-        const int margin = signMargin(box);
-        QVERIFY(margin > 0);
 
-        const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = box.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const qreal ratio = image.devicePixelRatio();
-        const int lineHeight = box.fontMetrics().height();
-        // The ink of the sign of a line in a cell of a 3 x 3 grid over its square.
+        const qreal side = box.fontMetrics().height();
+        // The ink in a cell of a 3 x 3 grid over the square at the right end of a line.
         const auto inkIn = [&](int line, int column, int row) {
-            const QPointF origin = QPointF(box.contentsRect().topLeft())
-                + QPointF(0,
-                    box.viewport()->mapToParent(centreOfLine(box, line)).y()
-                        - box.contentsRect().top() - lineHeight / 2.0);
-            const QRectF cell(origin + QPointF(column * margin / 3.0, row * lineHeight / 3.0),
-                QSizeF(margin / 3.0, lineHeight / 3.0));
-            int ink = 0;
+            const qreal top = centreOfLine(box, line).y() - side / 2;
+            const QRectF cell(box.viewport()->width() - side + column * side / 3,
+                top + row * side / 3, side / 3, side / 3);
             const QRect pixels(
                 (cell.topLeft() * ratio).toPoint(), (cell.bottomRight() * ratio).toPoint());
+            int ink = 0;
             for (int y = pixels.top(); y < pixels.bottom(); ++y)
                 for (int x = pixels.left(); x < pixels.right(); ++x)
                     ink += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
@@ -289,6 +279,9 @@ private slots:
         for (int column = 0; column < 3; ++column)
             for (int row = 0; row < 3; ++row)
                 QCOMPARE(inkIn(1, column, row), 0);
+        // No text moves.
+        QCOMPARE(box.viewport()->geometry(), viewportBefore);
+        QCOMPARE(centreOfLine(box, 2), lineBefore);
         // The signs are never text.
         box.selectAll();
         box.copy();
@@ -299,8 +292,7 @@ private slots:
         QTest::keyClick(&box, Qt::Key_Right);
         QTest::keyClicks(&box, "x");
         QTest::keyClick(&box, Qt::Key_Backspace);
-        QCOMPARE(signMargin(box), 0);
-        QCOMPARE(box.grab().toImage(), unmarked);
+        QCOMPARE(box.viewport()->grab().toImage(), unmarked);
     }
 
     void marksColourWholeLines()
@@ -315,7 +307,9 @@ private slots:
         const qreal ratio = image.devicePixelRatio();
         const auto rowOf
             = [&](int line) { return static_cast<int>(centreOfLine(box, line).y() * ratio); };
-        const int right = image.width() - 2; // past the text, the mark still covers the line
+        // Past the text and short of the sign, the mark still covers the line.
+        const int right
+            = static_cast<int>((box.viewport()->width() - box.fontMetrics().height()) * ratio) - 2;
         QCOMPARE(image.pixelColor(right, rowOf(0)), QColor(200, 240, 200));
         QCOMPARE(image.pixelColor(right, rowOf(1)), box.palette().color(QPalette::Base));
         QCOMPARE(image.pixelColor(right, rowOf(2)), QColor(250, 205, 205));
