@@ -361,10 +361,14 @@ private:
         });
     }
 
+    // A stage's word and its number ("tramo 2") always make a label; other label words only
+    // before ":" or "=" ("veloc 1 ="), as "v 2" may well be the answer.
     bool isSpacedLabel(std::size_t start, std::size_t end) const
     {
         const std::size_t next = skipBlanks(end);
-        return m_wordLabel && next < m_line.size() && (m_line[next] == ':' || m_line[next] == '=')
+        return m_wordLabel
+            && (m_wordLabel->quantity == Quantity::Unsaid
+                || (next < m_line.size() && (m_line[next] == ':' || m_line[next] == '=')))
             && onlyBetween(m_wordEnd, start, isBlank);
     }
 

@@ -45,9 +45,9 @@ struct LineReading {
 // joined by "/", with or without blanks around it, make a fraction. A run of digits and
 // marks that fits none of these ("1.2.3", "--5", "3/0") is a number that cannot be read.
 //
-// Letters glued to whole digits ("t1", "v3") and a label word followed by blanks, whole
-// digits and ":" or "=" ("tramo 2:", "veloc 1 =") are labels: their digits are no number
-// but name the answer line. After a number, a unit ("m", "s", "m/s", "m s-1") says what it
+// Letters glued to whole digits ("t1", "v3"), a stage's word and whole digits ("tramo 2")
+// and another label word followed by whole digits and ":" or "=" ("veloc 1 =") are
+// labels: their digits are no number but name the answer line. After a number, a unit ("m", "s", "m/s", "m s-1") says what it
 // is, and otherwise a label word right before it ("t = 7") does.
 //
 // Each asked quantity takes the last number that says it is that quantity; the asked

@@ -86,6 +86,8 @@ private slots:
         QTest::addRow("t1e1") << QByteArray("t1e1") << 2 << "10:t";
         // A label word and digits apart are a label only before ":" or "=".
         QTest::addRow("v 2") << QByteArray("v 2") << 1 << "2:v";
+        QTest::addRow("stage after the answer") << QByteArray("1,5 (tramo 1)") << 1 << "1.5";
+        QTest::addRow("stage, no colon") << QByteArray("Tramo 2 0,5") << 1 << "0.5";
         QTest::addRow("v 2 x") << QByteArray("v 2 x") << 1 << "2:v";
         QTest::addRow("v x 2 =") << QByteArray("v x 2 =") << 1 << "2";
         QTest::addRow("total 2 =") << QByteArray("total 2 = 18") << 1 << "18";
