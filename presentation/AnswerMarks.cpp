@@ -35,7 +35,7 @@ std::string shownLine(std::string_view line)
 std::string shownNumber(const TypedNumber& number, std::string_view decimalSeparator)
 {
     std::string shown = number.negative ? "-" : "";
-    shown += number.whole.empty() ? "0" : number.whole;
+    shown += number.whole.empty() ? std::string_view("0") : std::string_view(number.whole);
     if (number.form == TypedNumber::Form::Fraction)
         shown += "/" + number.denominator;
     else if (!number.decimals.empty())

@@ -114,6 +114,8 @@ private slots:
         QTest::addRow("metros/segundo") << QByteArray("0,56 metros/segundo") << 1 << "0.56:v";
         QTest::addRow("m s without power") << QByteArray("0,56 m s") << 2 << "0.56:d";
         QTest::addRow("m s-2") << QByteArray("0,56 m s-2") << 2 << "0.56:d|-2";
+        QTest::addRow("m s-1 then words") << QByteArray("0,56 m s-1 en 3") << 1 << "0.56:v";
+        QTest::addRow("m s- at the end") << QByteArray("0,56 m s-") << 2 << "0.56:d";
         QTest::addRow("m s-12") << QByteArray("0,56 m s-12") << 2 << "0.56:d|-12";
         QTest::addRow("m then words") << QByteArray("8 m t 7") << 2 << "8:d|7:t";
         QTest::addRow("m at the end") << QByteArray("8 m") << 2 << "8:d";

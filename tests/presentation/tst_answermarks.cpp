@@ -124,6 +124,13 @@ private slots:
             << QStringList{velocityNote("0:W:Inc", "5,6", 2, 1),
                    velocityNote("2:R:C", "-2,25", 4, 3)}
             << "Línea 1: incorrecta (tu respuesta: 5,6). Línea 3: correcta (tu respuesta: -2,25).";
+        QTest::addRow("no leading zero, then unreadable")
+            << "Text2"
+            << ",5\n1.2.3"
+            << ","
+            << QStringList{velocityNote("0:W:Inc", "0,5", 1, 1),
+                   velocityNote("1:W:Inc", "1.2.3", 2, 2)}
+            << "Línea 1: incorrecta (tu respuesta: 0,5). Línea 2: incorrecta (tu respuesta: 1.2.3).";
         QTest::addRow("blank") << "Text2"
                                << " \n\t"
                                << "." << QStringList() << "";
