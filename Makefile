@@ -9,7 +9,7 @@ COVERAGE_DIR ?= build-coverage
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test check coverage fuzz install package lint-package package-check bench clean
+.PHONY: all deps build run test pot check coverage fuzz install package lint-package package-check bench clean
 
 all: build
 
@@ -27,6 +27,11 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --label-exclude check
+
+# The template of the texts extracted again from the sources, and every catalogue
+# brought in step with it (po/).
+pot: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) --target pot
 
 # Every test, the long soak and random-use checks included, under AddressSanitizer
 # and UndefinedBehaviorSanitizer; then the branch coverage of the plain C++ folders.

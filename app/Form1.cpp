@@ -4,6 +4,7 @@
 #include "AnswerHeadings.h"
 #include "GraphRenderer.h"
 #include "PictureBox.h"
+#include "QtCatalogue.h"
 #include "QtConversions.h"
 #include "TeacherActions.h"
 #include "Twips.h"
@@ -15,18 +16,28 @@
 
 namespace {
 
-const QString formTitle = QStringLiteral("M.U.(r) Distancia/ Tiempo");
+// The window's texts in Spanish; the user's language comes from translated().
+constexpr std::string_view formTitle =
+    // TRANSLATORS: the program's name: "M.U.(r)" is uniform rectilinear motion.
+    translatable("M.U.(r) Distancia/ Tiempo");
 // The title above the graph, and the graph's name for screen readers.
-const QString graphTitle = QStringLiteral("Gráfica distancia/tiempo");
-const QString newExampleCaption = QStringLiteral("Nuevo Ejemplo");
-const QString calculateCaption = QStringLiteral("Calcula");
-const QString topicText = QStringLiteral("Cinemática: movimiento rectilíneo uniforme");
-const QString graphText
-    = QStringLiteral("La gráfica corresponde a un M.R.U realizado en varias etapas");
-const QString instructionsText = QStringLiteral(
-    "Pulsa en\"Nuevo Ejemplo\" para obtener una gráfica. A partir de ella  calcula "
-    "los datos que correponden a  las ventanas de la derecha. Pulsando \"Calcula\" "
-    "tendrás los resultados correctos y podrás ver si coinciden con los obtenidos por ti.");
+constexpr std::string_view graphTitle = translatable("Gráfica distancia/tiempo");
+constexpr std::string_view newExampleCaption =
+    // TRANSLATORS: button that makes a new example; two short words, wrapped on a small button.
+    translatable("Nuevo Ejemplo");
+constexpr std::string_view calculateCaption =
+    // TRANSLATORS: button that shows the answers ("Work it out"); one short word.
+    translatable("Calcula");
+constexpr std::string_view topicText = translatable("Cinemática: movimiento rectilíneo uniforme");
+constexpr std::string_view graphText
+    = translatable("La gráfica corresponde a un M.R.U realizado en varias etapas");
+constexpr std::string_view instructionsText =
+    // TRANSLATORS: the instructions, on three lines under the graph; name the two buttons
+    // as translated.
+    translatable("Pulsa en\"Nuevo Ejemplo\" para obtener una gráfica. A partir de ella  calcula "
+                 "los datos que correponden a  las ventanas de la derecha. Pulsando \"Calcula\" "
+                 "tendrás los resultados correctos y podrás ver si coinciden con los obtenidos "
+                 "por ti.");
 
 const QColor titleColour(255, 0, 0);
 
@@ -93,7 +104,7 @@ Form1::Form1(std::unique_ptr<RandomSource> random, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(formTitle);
+    setWindowTitle(translated(formTitle));
     setFont(windowFont(m_zoomPercent));
     setMinimumSize(clientSize(m_zoomPercent));
     resize(clientSize(m_zoomPercent));
@@ -111,35 +122,35 @@ void Form1::createControls()
 {
     Picture1 = new PictureBox(toQColor(pictureBackground), this);
     place(Picture1, "Picture1", {1080, 840, graphPictureWidth, graphPictureHeight});
-    Picture1->setAccessibleName(graphTitle);
+    Picture1->setAccessibleName(translated(graphTitle));
 
-    Command1 = new WrappingButton(newExampleCaption, this);
+    Command1 = new WrappingButton(translated(newExampleCaption), this);
     place(Command1, "Command1", {0, 1200, 975, 615});
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 
     Text1 = addAnswerBox(this, "Text1", {6120, 3240, 2535, 495});
 
-    auto* label1 = addLabel(this, "Label1", graphTitle, {2400, 120, 2295, 255});
+    auto* label1 = addLabel(this, "Label1", translated(graphTitle), {2400, 120, 2295, 255});
     QPalette titlePalette = label1->palette();
     titlePalette.setColor(QPalette::WindowText, titleColour);
     label1->setPalette(titlePalette);
 
-    auto* label2 = addLabel(this, "Label2", fromUtf8(velocitiesHeading), {6360, 600, 1095, 375});
+    auto* label2 = addLabel(this, "Label2", translated(velocitiesHeading), {6360, 600, 1095, 375});
 
-    Command2 = new WrappingButton(calculateCaption, this);
+    Command2 = new WrappingButton(translated(calculateCaption), this);
     place(Command2, "Command2", {120, 2160, 735, 615});
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 
     Text2 = addAnswerBox(this, "Text2", {6120, 1080, 1695, 735});
     Text3 = addAnswerBox(this, "Text3", {6120, 2160, 2655, 735});
 
-    addLabel(this, "Label3", topicText, {0, 4920, 3255, 255});
+    addLabel(this, "Label3", translated(topicText), {0, 4920, 3255, 255});
     auto* label4
-        = addLabel(this, "Label4", fromUtf8(distancesAndTimesHeading), {6120, 1920, 2055, 255});
+        = addLabel(this, "Label4", translated(distancesAndTimesHeading), {6120, 1920, 2055, 255});
     auto* label5
-        = addLabel(this, "Label5", fromUtf8(totalDistanceHeading), {6360, 3000, 2055, 255});
-    addLabel(this, "Label6", graphText, {1080, 360, 4575, 375});
-    addLabel(this, "Label7", instructionsText, {360, 3960, 5895, 615});
+        = addLabel(this, "Label5", translated(totalDistanceHeading), {6360, 3000, 2055, 255});
+    addLabel(this, "Label6", translated(graphText), {1080, 360, 4575, 375});
+    addLabel(this, "Label7", translated(instructionsText), {360, 3960, 5895, 615});
 
     nameAfterHeading(Text1, label5);
     nameAfterHeading(Text2, label2);
@@ -176,7 +187,7 @@ QSize Form1::clientSize(int percent)
 void Form1::Form_Load(std::unique_ptr<RandomSource> random)
 {
     m_drill = std::make_unique<Drill>(std::move(random), Picture1->surface(), Text1->textBox(),
-        Text2->textBox(), Text3->textBox(), QLocale().decimalPoint().toStdString());
+        Text2->textBox(), Text3->textBox(), QLocale().decimalPoint().toStdString(), m_catalogue);
 }
 
 void Form1::Command1_Click()

@@ -2,6 +2,7 @@
 
 #include "ClockRandomSource.h"
 #include "Drill.h"
+#include "QtCatalogue.h"
 
 #include <QWidget>
 
@@ -43,6 +44,7 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    QtCatalogue m_catalogue;
     std::unique_ptr<Drill> m_drill;
     int m_zoomPercent = 100;
 

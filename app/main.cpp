@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Form1.h"
 #include "SeededRandomSource.h"
+#include "Translations.h"
 #include "WorksheetFile.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    const Translations translations(chooseLanguage());
     Form1 form;
     form.show();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Catalogue.h"
 #include "ExampleState.h"
 
 #include <memory>
@@ -12,14 +13,16 @@ class TextBox;
 // The drill as a student meets it: one example at a time, drawn on a surface, with its
 // answers written into three boxes and the student's own answers marked. It holds the
 // flow behind the two buttons and knows no toolkit; each front end hands it its surface,
-// its boxes and the random source the examples come from.
+// its boxes, the random source the examples come from, and the decimal separator and the
+// catalogue its texts come in.
 class Drill {
 public:
     // The boxes in the window's order: the total distance, the velocities, the distances
     // and times. The record is loaded with the drawing constants, as the window's is when
     // it opens.
     Drill(std::unique_ptr<RandomSource> random, DrawingSurface& surface, TextBox& text1,
-        TextBox& text2, TextBox& text3, std::string decimalSeparator);
+        TextBox& text2, TextBox& text3, std::string decimalSeparator,
+        const Catalogue& catalogue = spanishCatalogue());
     ~Drill();
 
     // "Nuevo Ejemplo": blanks the boxes, erases the graph, makes the next example, draws
@@ -34,6 +37,7 @@ public:
 
     const ExampleState& example() const { return m_example; }
     const std::string& decimalSeparator() const { return m_decimalSeparator; }
+    const Catalogue& catalogue() const { return m_catalogue; }
 
 private:
     ExampleState m_example;
@@ -43,4 +47,5 @@ private:
     TextBox& m_text2;
     TextBox& m_text3;
     std::string m_decimalSeparator;
+    const Catalogue& m_catalogue;
 };

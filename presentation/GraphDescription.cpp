@@ -3,24 +3,33 @@
 #include "ExampleState.h"
 #include "FormatPicture.h"
 #include "GraphRenderer.h"
+#include "Placeholders.h"
 
-std::string describeGraph(const ExampleState& example, std::string_view decimalSeparator)
+std::string describeGraph(
+    const ExampleState& example, std::string_view decimalSeparator, const Catalogue& catalogue)
 {
     // The same pictures as the tick values, so the description reads like the graph.
-    const auto seconds = [&](std::int16_t time) {
-        return formatPicture(time, timeTickPicture, decimalSeparator) + " s";
-    };
+    const auto seconds
+        = [&](std::int16_t time) { return formatPicture(time, timeTickPicture, decimalSeparator); };
     const auto metres = [&](std::int16_t distance) {
-        return formatPicture(distance, distanceTickPicture, decimalSeparator) + " m";
+        return formatPicture(distance, distanceTickPicture, decimalSeparator);
     };
 
-    std::string stage2 = "Tramo 2: de " + seconds(example.t1) + " a " + seconds(example.t2);
-    if (isRestExample(example))
-        stage2 += ", en reposo a " + metres(example.d1) + ".";
-    else
-        stage2 += ", se aleja de " + metres(example.d1) + " a " + metres(example.d2) + ".";
-
-    return "Tramo 1: de 0 s a " + seconds(example.t1) + ", se aleja del origen hasta "
-        + metres(example.d1) + ". " + stage2 + " Tramo 3: de " + seconds(example.t2) + " a "
-        + seconds(example.t3) + ", vuelve al origen.";
+    const std::string stage1 = fillPlaceholders(
+        // TRANSLATORS: the graph read aloud for a screen reader, one sentence a stage.
+        catalogue.text("Tramo 1: de 0 s a %1 s, se aleja del origen hasta %2 m."),
+        {seconds(example.t1), metres(example.d1)});
+    const std::string stage2 = isRestExample(example)
+        ? fillPlaceholders(
+            // TRANSLATORS: stage 2 when the body stays at rest at distance %3.
+            catalogue.text("Tramo 2: de %1 s a %2 s, en reposo a %3 m."),
+            {seconds(example.t1), seconds(example.t2), metres(example.d1)})
+        : fillPlaceholders(
+            // TRANSLATORS: stage 2 when the body moves further away, from %3 to %4.
+            catalogue.text("Tramo 2: de %1 s a %2 s, se aleja de %3 m a %4 m."),
+            {seconds(example.t1), seconds(example.t2), metres(example.d1), metres(example.d2)});
+    const std::string stage3
+        = fillPlaceholders(catalogue.text("Tramo 3: de %1 s a %2 s, vuelve al origen."),
+            {seconds(example.t2), seconds(example.t3)});
+    return stage1 + " " + stage2 + " " + stage3;
 }

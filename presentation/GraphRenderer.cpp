@@ -42,8 +42,8 @@ void drawLine(DrawingSurface& surface, Point from, Point to, Rgb colour)
 
 } // namespace
 
-void drawGraph(
-    const ExampleState& example, DrawingSurface& surface, std::string_view decimalSeparator)
+void drawGraph(const ExampleState& example, DrawingSurface& surface,
+    std::string_view decimalSeparator, const Catalogue& catalogue)
 {
     const std::int16_t originX = example.originX;
     const auto timeX = [&](std::int16_t offset) { return int16::add(originX, offset); };
@@ -80,8 +80,11 @@ void drawGraph(
         surface.printAtCurrent(formatPicture(example.d2, distanceTickPicture, decimalSeparator));
 
     surface.plotPoint(timeCaptionX, timeCaptionY, timeCaptionAnchorColour);
-    surface.printAtCurrent("t (s)");
+    // TRANSLATORS: the caption of the time axis: time, in seconds.
+    surface.printAtCurrent(catalogue.text("t (s)"));
     surface.plotPoint(
         int16::add(originX, distanceCaptionOffsetX), distanceCaptionY, distanceCaptionAnchorColour);
-    surface.printAtCurrent(" d  (m)");
+    // TRANSLATORS: the caption of the distance axis: distance from the origin, in metres.
+    // The leading space and the two spaces are part of its place on the graph.
+    surface.printAtCurrent(catalogue.text(" d  (m)"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogue.h"
+
 #include <string_view>
 
 struct ExampleState;
@@ -16,5 +18,5 @@ inline constexpr std::string_view distanceTickPicture = "#.00";
 // Draws the distance/time graph of a freshly generated example onto a cleared surface:
 // the blue axes, the red three-stage line, a tick with its value at each stage end
 // (no value for d2 when stage 2 is at rest, as it would sit on d1's) and the captions.
-void drawGraph(
-    const ExampleState& example, DrawingSurface& surface, std::string_view decimalSeparator = ".");
+void drawGraph(const ExampleState& example, DrawingSurface& surface,
+    std::string_view decimalSeparator = ".", const Catalogue& catalogue = spanishCatalogue());

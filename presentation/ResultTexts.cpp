@@ -2,43 +2,65 @@
 
 #include "ExampleState.h"
 #include "FormatPicture.h"
+#include "Placeholders.h"
 #include "TextBox.h"
 
 #include <string>
 
 namespace {
 
-constexpr std::string_view lineBreak = "\r\n";
+std::string threeLines(
+    const std::string& first, const std::string& second, const std::string& third)
+{
+    constexpr std::string_view lineBreak = "\r\n";
+    return first + std::string(lineBreak) + second + std::string(lineBreak) + third;
+}
 
 } // namespace
 
-ResultTexts resultTextsOf(const ExampleState& example, std::string_view decimalSeparator)
+// The labels are short on purpose, as each line must fit its box; only the first line of
+// a box names its unit.
+ResultTexts resultTextsOf(
+    const ExampleState& example, std::string_view decimalSeparator, const Catalogue& catalogue)
 {
     const auto format = [decimalSeparator](auto value, std::string_view picture) {
         return formatPicture(value, picture, decimalSeparator);
     };
     ResultTexts texts;
 
-    texts.totalDistance = "recorrido total= " + format(example.totalDistance, "#.0") + " m";
+    // TRANSLATORS: the total distance travelled, in metres; keep it short.
+    texts.totalDistance = fillPlaceholders(
+        catalogue.text("recorrido total= %1 m"), {format(example.totalDistance, "#.0")});
 
-    texts.velocities = "veloc 1 = " + format(example.vel1, "#0.00") + " m/s"
-        + std::string(lineBreak) + "veloc 2 = " + format(example.vel2, "#0.00")
-        + std::string(lineBreak) + "veloc 3 = " + format(example.vel3, "#0.00");
+    // TRANSLATORS: "veloc" is short for velocity; %1 is the stage, %2 its velocity in m/s.
+    const std::string velocityWithUnit = catalogue.text("veloc %1 = %2 m/s");
+    // TRANSLATORS: as "veloc %1 = %2 m/s", without the unit.
+    const std::string velocity = catalogue.text("veloc %1 = %2");
+    texts.velocities
+        = threeLines(fillPlaceholders(velocityWithUnit, {"1", format(example.vel1, "#0.00")}),
+            fillPlaceholders(velocity, {"2", format(example.vel2, "#0.00")}),
+            fillPlaceholders(velocity, {"3", format(example.vel3, "#0.00")}));
 
-    const auto distanceLine = [&](std::string_view label, std::int16_t distance,
-                                  std::int16_t time) {
-        return std::string(label) + format(distance, "#0.00") + " m " + "; t= " + format(time, "#");
+    // TRANSLATORS: "distan" is short for the distance from the origin at the end of stage
+    // %1; %2 is that distance in metres, %3 the time in seconds.
+    const std::string distanceWithUnits = catalogue.text("distan %1= %2 m ; t= %3 s");
+    // TRANSLATORS: as "distan %1= %2 m ; t= %3 s", without the time's unit.
+    const std::string distance = catalogue.text("distan %1= %2 m ; t= %3");
+    const auto distanceLine = [&](const std::string& sentence, const char* stage,
+                                  std::int16_t metres, std::int16_t seconds) {
+        return fillPlaceholders(sentence, {stage, format(metres, "#0.00"), format(seconds, "#")});
     };
-    texts.distancesAndTimes = distanceLine("distan 1= ", example.d1, example.t1) + " s"
-        + std::string(lineBreak) + distanceLine("distan 2= ", example.d2, example.t2)
-        + std::string(lineBreak) + distanceLine("distan 3= ", example.d3, example.t3);
+    texts.distancesAndTimes
+        = threeLines(distanceLine(distanceWithUnits, "1", example.d1, example.t1),
+            distanceLine(distance, "2", example.d2, example.t2),
+            distanceLine(distance, "3", example.d3, example.t3));
     return texts;
 }
 
 void buildResultTexts(const ExampleState& example, TextBox& text1, TextBox& text2, TextBox& text3,
-    std::string_view decimalSeparator)
+    std::string_view decimalSeparator, const Catalogue& catalogue)
 {
-    const ResultTexts texts = resultTextsOf(example, decimalSeparator);
+    const ResultTexts texts = resultTextsOf(example, decimalSeparator, catalogue);
     text1.setText(texts.totalDistance);
     text2.setText(texts.velocities);
     text3.setText(texts.distancesAndTimes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogue.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,10 +14,11 @@ struct ResultTexts {
     std::string velocities;
     std::string distancesAndTimes;
 };
-ResultTexts resultTextsOf(const ExampleState& example, std::string_view decimalSeparator = ".");
+ResultTexts resultTextsOf(const ExampleState& example, std::string_view decimalSeparator = ".",
+    const Catalogue& catalogue = spanishCatalogue());
 
 // Writes the solved example's answers into the three boxes, each replaced whole and in
 // this order: the total distance, the three velocities, the three distances and times.
 // Only the first line of each box carries its unit.
 void buildResultTexts(const ExampleState& example, TextBox& text1, TextBox& text2, TextBox& text3,
-    std::string_view decimalSeparator = ".");
+    std::string_view decimalSeparator = ".", const Catalogue& catalogue = spanishCatalogue());

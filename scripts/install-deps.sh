@@ -9,6 +9,9 @@ g++
 make
 qt6-base-dev
 qt6-qpa-plugins
+qt6-l10n-tools
+qt6-translations-l10n
+gettext
 fonts-liberation2
 desktop-file-utils
 appstream

@@ -6,6 +6,7 @@
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
 #include "ScriptedRandomSource.h"
+#include "TableCatalogue.h"
 
 #include <QtTest>
 
@@ -19,9 +20,9 @@ struct Fixture {
     ScriptedRandomSource* random = nullptr;
     Drill drill;
 
-    explicit Fixture(std::string separator = ".")
-        : drill(
-            scripted(random), surface, boxes.text1, boxes.text2, boxes.text3, std::move(separator))
+    explicit Fixture(std::string separator = ".", const Catalogue& catalogue = spanishCatalogue())
+        : drill(scripted(random), surface, boxes.text1, boxes.text2, boxes.text3,
+            std::move(separator), catalogue)
     {
     }
 
@@ -116,6 +117,24 @@ private slots:
         QVERIFY(f.boxes.text2.marks[0].right);
         QVERIFY(!f.boxes.text2.marks[1].right);
         QVERIFY(f.boxes.text2.marks[2].right);
+    }
+
+    // The graph's captions, its description and the answers all come in the language of
+    // the catalogue the front end gave.
+    void textsComeFromTheCatalogue()
+    {
+        const TableCatalogue english({{"t (s)", "time (s)"},
+            {"Tramo 3: de %1 s a %2 s, vuelve al origen.", "Stage 3: back to the origin."},
+            {"recorrido total= %1 m", "total distance= %1 m"}});
+        Fixture f(",", english);
+        f.drill.newExample();
+        QVERIFY(std::count(f.surface.calls.begin(), f.surface.calls.end(), "print time (s)"));
+        QVERIFY(f.surface.description.ends_with(" Stage 3: back to the origin."));
+        f.drill.calculate();
+        QCOMPARE(f.boxes.log.end()[-3], "Text1: total distance= 18,0 m");
+        f.surface.calls.clear();
+        f.drill.redraw();
+        QVERIFY(std::count(f.surface.calls.begin(), f.surface.calls.end(), "print time (s)"));
     }
 
     void redrawDrawsTheCurrentExampleOnly()

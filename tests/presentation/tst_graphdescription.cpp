@@ -1,5 +1,6 @@
 #include "Examples.h"
 #include "GraphDescription.h"
+#include "TableCatalogue.h"
 
 #include <QtTest>
 
@@ -37,6 +38,39 @@ private slots:
         // The answers the student works out stay hidden.
         QVERIFY(!description.contains("m/s"));
         QVERIFY(!description.contains("1.50") && !description.contains("18"));
+    }
+
+    // Each sentence comes whole from the catalogue, its numbers put where the translation
+    // wants them.
+    void translated_data()
+    {
+        QTest::addColumn<ExampleState>("state");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("ordinary") << exampleOf(4, 6, 10, 9, 14)
+                                  << "1. tartea: 0 s-tik 4 s-ra, 6,00 m-ra arte. "
+                                     "2. tartea: 4 s-tik 10 s-ra, 6,00 m-tik 9,00 m-ra. "
+                                     "3. tartea: 10 s-tik 14 s-ra, jatorrira.";
+        QTest::addRow("at rest") << exampleOf(17, 9, 28, 9, 34, 3)
+                                 << "1. tartea: 0 s-tik 17 s-ra, 9,00 m-ra arte. "
+                                    "2. tartea: geldi 9,00 m-tan, 17 s-tik 28 s-ra. "
+                                    "3. tartea: 28 s-tik 34 s-ra, jatorrira.";
+    }
+
+    void translated()
+    {
+        QFETCH(ExampleState, state);
+        QFETCH(QString, expected);
+        const TableCatalogue basque({
+            {"Tramo 1: de 0 s a %1 s, se aleja del origen hasta %2 m.",
+                "1. tartea: 0 s-tik %1 s-ra, %2 m-ra arte."},
+            {"Tramo 2: de %1 s a %2 s, en reposo a %3 m.",
+                "2. tartea: geldi %3 m-tan, %1 s-tik %2 s-ra."},
+            {"Tramo 2: de %1 s a %2 s, se aleja de %3 m a %4 m.",
+                "2. tartea: %1 s-tik %2 s-ra, %3 m-tik %4 m-ra."},
+            {"Tramo 3: de %1 s a %2 s, vuelve al origen.",
+                "3. tartea: %1 s-tik %2 s-ra, jatorrira."},
+        });
+        QCOMPARE(QString::fromStdString(describeGraph(state, ",", basque)), expected);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Examples.h"
 #include "GraphRenderer.h"
 #include "RecordingSurface.h"
+#include "TableCatalogue.h"
 
 #include <QtTest>
 
@@ -97,6 +98,15 @@ private slots:
         RecordingSurface surface;
         drawGraph(example, surface, separator.toStdString());
         QCOMPARE(surface.calls, expected);
+    }
+
+    void captionsFromTheCatalogue()
+    {
+        RecordingSurface surface;
+        drawGraph(exampleOf(3, 4, 6, 6, 8), surface, ".",
+            TableCatalogue({{"t (s)", "t [s]"}, {" d  (m)", " x  [m]"}}));
+        QCOMPARE(surface.calls.end()[-3], "print t [s]");
+        QCOMPARE(surface.calls.back(), "print  x  [m]");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Examples.h"
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
+#include "TableCatalogue.h"
 
 #include <QtTest>
 
@@ -66,6 +67,23 @@ private slots:
         const std::vector<std::string> expectedLog{"Text1: " + text1.toStdString(),
             "Text2: " + text2.toStdString(), "Text3: " + text3.toStdString()};
         QCOMPARE(boxes.log, expectedLog);
+    }
+
+    // Every label and unit comes from the catalogue, each line with its stage's number.
+    void translated()
+    {
+        const TableCatalogue english({
+            {"recorrido total= %1 m", "total distance= %1 m"},
+            {"veloc %1 = %2 m/s", "vel %1 = %2 m/s"},
+            {"veloc %1 = %2", "vel %1 = %2"},
+            {"distan %1= %2 m ; t= %3 s", "dist %1= %2 m ; t= %3 s"},
+            {"distan %1= %2 m ; t= %3", "t= %3: dist %1= %2 m"},
+        });
+        const ResultTexts texts = resultTextsOf(solved(4, 6, 10, 9, 14), ",", english);
+        QCOMPARE(texts.totalDistance, "total distance= 18,0 m");
+        QCOMPARE(texts.velocities, "vel 1 = 1,50 m/s\r\nvel 2 = 0,50\r\nvel 3 = -2,25");
+        QCOMPARE(texts.distancesAndTimes,
+            "dist 1= 6,00 m ; t= 4 s\r\nt= 10: dist 2= 9,00 m\r\nt= 14: dist 3= 0,00 m");
     }
 
     void sameTextsTwice()
