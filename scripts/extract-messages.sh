@@ -1,17 +1,22 @@
 #!/bin/sh
 # Writes the template of the program's texts (po/distancia-tiempo.pot) to the file named,
-# extracted by xgettext from the C++ sources. A text is marked by the call that looks it
-# up (text, translated) or, where it is defined away from that, by translatable();
-# "// TRANSLATORS:" comments above it go to the translators. Locations name the file
-# only, so the template changes with the texts, not with every edit above them.
+# extracted by xgettext from the C++ sources, then from the desktop entry and the AppStream
+# metadata. In C++ a text is marked by the call that looks it up (text, translated) or,
+# where it is defined away from that, by translatable(); "// TRANSLATORS:" comments above
+# it go to the translators. Locations name the file only, so the template changes with
+# the texts, not with every edit above them.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=$1
 
 cd "$root"
+version=$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+header="--package-name=distancia-tiempo --package-version=$version --msgid-bugs-address=distancia-tiempo@cinematica.es"
+
 find app platform presentation exercise -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
     xgettext --files-from=- --output="$output" --from-code=UTF-8 --language=C++ --qt \
         --keyword --keyword=text --keyword=translatable --keyword=translated \
         --add-comments=TRANSLATORS: --add-location=file --sort-by-file \
-        --package-name=distancia-tiempo --package-version="$(sed -n 's/^project(.* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" \
-        --copyright-holder="the authors of distancia-tiempo" --msgid-bugs-address=distancia-tiempo@cinematica.es
+        --copyright-holder="Equipo Distancia/Tiempo" $header
+xgettext --join-existing --output="$output" --from-code=UTF-8 --add-location=file --sort-by-file \
+    $header app/data/*.desktop.in app/data/*.metainfo.xml.in
