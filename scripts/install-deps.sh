@@ -12,6 +12,7 @@ qt6-qpa-plugins
 qt6-l10n-tools
 qt6-translations-l10n
 gettext
+po4a
 fonts-liberation2
 desktop-file-utils
 appstream
