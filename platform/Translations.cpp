@@ -1,9 +1,13 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 namespace {
+
+const QString catalogueFolder = QStringLiteral(":/i18n/");
+const QString catalogueSuffix = QStringLiteral(".qm");
 
 // What Qt ships its own translations for, of the languages the program speaks.
 const QStringList qtLanguages{"es", "ca", "en"};
@@ -21,9 +25,19 @@ QString languageOf(const QString& locale)
 
 } // namespace
 
+QStringList programLanguages()
+{
+    QStringList languages{QStringLiteral("es")};
+    for (const QString& file :
+        QDir(catalogueFolder).entryList({QLatin1Char('*') + catalogueSuffix}))
+        languages << file.chopped(catalogueSuffix.size());
+    return languages;
+}
+
 QString chooseLanguage(const QString& requested, const QProcessEnvironment& environment)
 {
-    if (programLanguages.contains(requested))
+    const QStringList spoken = programLanguages();
+    if (spoken.contains(requested))
         return requested;
     QString locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -33,20 +47,20 @@ QString chooseLanguage(const QString& requested, const QProcessEnvironment& envi
     }
     const QString localeLanguage = languageOf(locale);
     if (localeLanguage.isEmpty())
-        return programLanguages.first();
+        return spoken.first();
     // As in GNU gettext, LANGUAGE's list wins over the locale, but not over C.
     const QString preferences = environment.value(QStringLiteral("LANGUAGE"));
     for (const QString& preference : preferences.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QString language = languageOf(preference);
-        if (programLanguages.contains(language))
+        if (spoken.contains(language))
             return language;
     }
-    return programLanguages.contains(localeLanguage) ? localeLanguage : programLanguages.first();
+    return spoken.contains(localeLanguage) ? localeLanguage : spoken.first();
 }
 
 Translations::Translations(const QString& language)
 {
-    if (m_program.load(QStringLiteral(":/i18n/%1.qm").arg(language)))
+    if (m_program.load(catalogueFolder + language + catalogueSuffix))
         QCoreApplication::installTranslator(&m_program);
     const QString qtLanguage = qtLanguages.contains(language) ? language : QStringLiteral("es");
     if (m_qt.load(QStringLiteral("qtbase_") + qtLanguage,

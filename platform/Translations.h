@@ -4,9 +4,9 @@
 #include <QString>
 #include <QTranslator>
 
-// The languages the program's texts come in, by their ISO 639 codes; Spanish, the
-// original, first.
-inline const QStringList programLanguages{"es", "ca", "gl", "eu", "en"};
+// The languages the program's texts come in, by their ISO 639 codes: Spanish, the
+// original, then those it carries a catalogue of (po/LINGUAS).
+QStringList programLanguages();
 
 // The language of the texts: the requested code when the program speaks it; else the
 // first language the program speaks among those the environment asks for, read as every

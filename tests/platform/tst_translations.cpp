@@ -19,6 +19,11 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
+    void languagesOfTheCatalogues()
+    {
+        QCOMPARE(programLanguages(), QStringList({"es", "ca", "en", "eu", "gl"}));
+    }
+
     void chooseLanguage_data()
     {
         QTest::addColumn<QString>("requested");
@@ -59,6 +64,8 @@ private slots:
         QTest::addRow("requested Spanish") << "es" << QStringList{"LANG=eu_ES"} << "es";
         QTest::addRow("requested unknown, the environment's")
             << "fr" << QStringList{"LANG=eu_ES"} << "eu";
+        QTest::addRow("a path is no language")
+            << "" << QStringList{"LANGUAGE=x/../ca", "LANG=es_ES.UTF-8"} << "es";
     }
 
     void chooseLanguage()
