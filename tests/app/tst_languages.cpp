@@ -49,7 +49,7 @@ private:
             qputenv(qPrintable(assignment.section('=', 0, 0)),
                 assignment.section('=', 1).toLocal8Bit());
         m_translations.emplace(chooseLanguage());
-        // The worked example, solved: its answers are the longest a line can hold.
+        // Solved, the example with the longest answer texts.
         m_form = std::make_unique<Form1>(
             std::make_unique<ScriptedRandomSource>(numbersFor(17, 4, 26, 14, 28)));
         m_form->show();
