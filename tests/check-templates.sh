@@ -14,7 +14,7 @@ diff -u -I '^"POT-Creation-Date:' "$root/po/distancia-tiempo.pot" "$work/program
 mkdir -p "$work/po" "$work/docs"
 cp -r "$root/po/man" "$work/po/"
 cp "$root/docs/distancia-tiempo.1" "$work/docs/"
-(cd "$work" && po4a --no-translations --quiet po/man/po4a.cfg)
+(cd "$work" && po4a --force --no-translations --quiet po/man/po4a.cfg)
 committed="$root/po/man/distancia-tiempo.1.pot"
 fresh="$work/po/man/distancia-tiempo.1.pot"
 msgcmp --use-untranslated "$committed" "$fresh" && msgcmp --use-untranslated "$fresh" "$committed"
