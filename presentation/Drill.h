@@ -37,7 +37,6 @@ public:
 
     const ExampleState& example() const { return m_example; }
     const std::string& decimalSeparator() const { return m_decimalSeparator; }
-    const Catalogue& catalogue() const { return m_catalogue; }
 
 private:
     ExampleState m_example;
