@@ -21,6 +21,7 @@ inline constexpr std::array labelWords{
     KnownWord{"velocidad", Quantity::Velocity},
     KnownWord{"velocidade", Quantity::Velocity},
     KnownWord{"velocitat", Quantity::Velocity},
+    KnownWord{"abiad", Quantity::Velocity},
     KnownWord{"abiadura", Quantity::Velocity},
     KnownWord{"velocity", Quantity::Velocity},
     KnownWord{"speed", Quantity::Velocity},

@@ -166,6 +166,35 @@ private slots:
             "distan 1= 4.00 m ; t= 17 s\ndistan 2= 14.00 m ; t= 26\ndistan 3= 0.00 m ; t= 28");
     }
 
+    // The answer texts of each language, typed back as a student copies them, read as
+    // right answers: the reader knows every language's labels and units.
+    void ownAnswersTypedBackAreRight_data() { addLanguageRows(); }
+
+    void ownAnswersTypedBackAreRight()
+    {
+        QFETCH(QStringList, environment);
+        startUnder(environment);
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            auto* box = control<QPlainTextEdit>(name);
+            const QStringList lines = box->toPlainText().split('\n');
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(box, Qt::Key_Return);
+                QTest::keyClicks(box, lines[i]);
+            }
+        }
+        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            const QString verdicts = control<QWidget>(name)->accessibleDescription();
+            const qsizetype lines = text(name).count('\n') + 1;
+            QVERIFY2(!verdicts.contains("incorrecta"), qPrintable(verdicts));
+            QCOMPARE(verdicts.count("correcta"), lines);
+        }
+    }
+
     // Measured with the window's own font, Liberation Sans at its pixel size.
     void everyTextFits_data() { addLanguageRows(); }
 
