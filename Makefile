@@ -8,8 +8,9 @@ SANITIZE_DIR ?= build-sanitize
 COVERAGE_DIR ?= build-coverage
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+WEB_DIR ?= build-web
 
-.PHONY: all deps build run test pot check coverage fuzz install package lint-package package-check bench clean
+.PHONY: all deps build run test pot web web-deps web-test run-web check coverage fuzz install package lint-package package-check bench clean
 
 all: build
 
@@ -27,6 +28,27 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --label-exclude check
+	$(MAKE) --no-print-directory web-test
+
+# The web page: the plain C++ core compiled to WebAssembly by Debian's emscripten, the
+# site in $(WEB_DIR)/site and the one-file page beside it. Debian's node finds the
+# JavaScript packages emscripten needs (acorn) in /usr/share/nodejs by itself; other
+# builds of node are told.
+web web-test run-web: export NODE_PATH := /usr/share/nodejs
+
+web-deps:
+	@./scripts/install-web-deps.sh
+
+$(WEB_DIR)/CMakeCache.txt: | web-deps
+	emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
+	    -DNATIVE_TRANSCRIPT=$(abspath $(BUILD_DIR))/tests/web/core_transcript
+
+web: web-deps $(WEB_DIR)/CMakeCache.txt
+	cmake --build $(WEB_DIR) --parallel $(JOBS)
+
+# The core's checks under node, and its transcript against the native build's.
+web-test: build web
+	ctest --test-dir $(WEB_DIR) --output-on-failure --parallel $(JOBS)
 
 # The template of the texts extracted again from the sources, and every catalogue
 # brought in step with it (po/).
@@ -97,4 +119,4 @@ bench: deps
 	./$(BENCH_DIR)/bench/bench_startup
 
 clean:
-	rm -rf $(BUILD_DIR) $(PACKAGE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(WEB_DIR) $(PACKAGE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR) $(FUZZ_DIR)

@@ -1,8 +1,8 @@
 #include "FormatPicture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -15,13 +15,39 @@ double powerOfTen(std::size_t exponent)
     return power;
 }
 
+// The decimal digits of a whole, non-negative double, exactly, by integer arithmetic
+// alone: its significand written out, then doubled once for each power of two above it.
+// (Not every standard library has floating-point std::to_chars.)
+std::string wholeDigits(double whole)
+{
+    constexpr int significandBits = std::numeric_limits<double>::digits;
+    int exponent = 0;
+    const double fraction = std::frexp(whole, &exponent);
+    auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, significandBits));
+    int doublings = exponent - significandBits;
+    if (doublings < 0) {
+        // The bits shifted out are zero, as the number is whole.
+        significand >>= -doublings;
+        doublings = 0;
+    }
+    std::string digits = std::to_string(significand);
+    for (; doublings > 0; --doublings) {
+        int carry = 0;
+        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+            const int twice = (*digit - '0') * 2 + carry;
+            *digit = static_cast<char>('0' + twice % 10);
+            carry = twice / 10;
+        }
+        if (carry > 0)
+            digits.insert(digits.begin(), '1');
+    }
+    return digits;
+}
+
 std::string formatExact(double value, std::string_view picture, std::string_view decimalSeparator)
 {
-    // Wide enough for every digit of any double written without exponent.
-    char digitBuffer[std::numeric_limits<double>::max_exponent10 + 2];
     if (!std::isfinite(value))
-        return {
-            digitBuffer, std::to_chars(std::begin(digitBuffer), std::end(digitBuffer), value).ptr};
+        return std::string(std::signbit(value) ? "-" : "") + (std::isnan(value) ? "nan" : "inf");
 
     const auto point = picture.find('.');
     const auto integerSection = picture.substr(0, point);
@@ -33,10 +59,7 @@ std::string formatExact(double value, std::string_view picture, std::string_view
     // 24-bit significand times 5^n fits a double's 53 bits for n up to 12), so a halfway
     // value is seen as one and std::round takes it away from zero: 0.625 becomes 0.63.
     const double units = std::round(std::fabs(value) * powerOfTen(decimals));
-    std::string digits(digitBuffer,
-        std::to_chars(
-            std::begin(digitBuffer), std::end(digitBuffer), units, std::chars_format::fixed, 0)
-            .ptr);
+    std::string digits = wholeDigits(units);
     if (digits.size() <= decimals)
         digits.insert(0, decimals + 1 - digits.size(), '0');
 

@@ -95,6 +95,11 @@ private slots:
         // Any float gives a text.
         QTest::addRow("largest float") << std::numeric_limits<float>::max() << "#"
                                        << "340282346638528859811704183484516925440";
+        QTest::addRow("largest float, two decimals")
+            << std::numeric_limits<float>::max() << "#0.00"
+            << "340282346638528859811704183484516925440.00";
+        QTest::addRow("-largest float") << std::numeric_limits<float>::lowest() << "#.0"
+                                        << "-340282346638528859811704183484516925440.0";
         QTest::addRow("smallest float") << std::numeric_limits<float>::denorm_min() << "#0.00"
                                         << "0.00";
         QTest::addRow("infinity") << std::numeric_limits<float>::infinity() << "#0.00"
@@ -103,6 +108,8 @@ private slots:
                                    << "-inf";
         QTest::addRow("nan") << std::numeric_limits<float>::quiet_NaN() << "#.0"
                              << "nan";
+        QTest::addRow("-nan") << -std::numeric_limits<float>::quiet_NaN() << "#"
+                              << "-nan";
     }
 
     void format()
