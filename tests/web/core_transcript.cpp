@@ -1,4 +1,4 @@
-// Runs the drill's core through the examples of a table of worksheet seeds and writes
+// Runs the drill through the examples of a table of worksheet seeds and writes
 // down everything a front end gets from it: the drawing calls, the graph's description,
 // the answer texts, and the marks and summaries of a few kinds of typed answers. Built
 // natively and for WebAssembly, the two transcripts must be the same byte for byte.
@@ -6,11 +6,7 @@
 // and exits 1 when it does not.
 
 #include "AnswerMarks.h"
-#include "ExampleGenerator.h"
-#include "ExampleSolver.h"
-#include "ExampleState.h"
-#include "GraphDescription.h"
-#include "GraphRenderer.h"
+#include "Drill.h"
 #include "RecordingSurface.h"
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
@@ -18,6 +14,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,27 +83,26 @@ int main()
     int failures = 0;
     for (const std::string_view separator : separators) {
         for (const std::uint32_t seed : seeds) {
-            SeededRandomSource random(seed);
-            ExampleState example;
-            example.originX = distanceAxisX;
-            example.unitTwips = twipsPerUnit;
+            RecordingSurface surface;
+            RecordingBoxes boxes;
+            Drill drill(std::make_unique<SeededRandomSource>(seed), surface, boxes.text1,
+                boxes.text2, boxes.text3, std::string(separator));
             for (int exercise = 1; exercise <= exercisesPerSeed; ++exercise) {
                 std::cout << "seed " << seed << " exercise " << exercise << " separator "
                           << separator << '\n';
-                generateExample(example, random);
-                RecordingSurface surface;
-                drawGraph(example, surface, separator);
+                surface.calls.clear();
+                drill.newExample();
                 for (const std::string& call : surface.calls)
                     std::cout << call << '\n';
-                std::cout << "description: " << describeGraph(example, separator) << '\n';
+                std::cout << "description: " << surface.description << '\n';
 
-                solveExample(example);
-                const ResultTexts answers = resultTextsOf(example, separator);
+                const ResultTexts answers = resultTextsOf(drill.example(), separator);
                 for (const TypedCase& typedCase : typedCases(answers, separator)) {
-                    RecordingBoxes boxes;
-                    buildResultTexts(example, boxes.text1, boxes.text2, boxes.text3, separator);
-                    markTypedAnswers(
-                        example, typedCase.typed, boxes.text1, boxes.text2, boxes.text3, separator);
+                    boxes.log.clear();
+                    boxes.text1.typed = typedCase.typed.totalDistance;
+                    boxes.text2.typed = typedCase.typed.velocities;
+                    boxes.text3.typed = typedCase.typed.distancesAndTimes;
+                    drill.calculate();
                     std::cout << "typed " << typedCase.name << '\n';
                     for (const std::string& entry : boxes.log)
                         std::cout << entry << '\n';

@@ -1,0 +1,53 @@
+// Serves a folder on this machine only, with the Content-Security-Policy the README gives
+// hosts, so that the site is tried as it will be hosted. Prints the address.
+//
+// Usage: node scripts/serve-web.mjs FOLDER [PORT]   (port 0 or none: any free port)
+
+import {createServer} from 'node:http';
+import {readFile} from 'node:fs/promises';
+import {extname, join, normalize, sep} from 'node:path';
+import {pathToFileURL} from 'node:url';
+
+export const contentSecurityPolicy
+    = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'";
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.mjs': 'text/javascript; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.woff2': 'font/woff2',
+    '.png': 'image/png',
+    '.txt': 'text/plain; charset=utf-8',
+};
+
+// Resolves with the listening server; its address is http://127.0.0.1:PORT/.
+export function serve(folder, port = 0) {
+    const root = normalize(folder);
+    const server = createServer(async (request, response) => {
+        try {
+            const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+            const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
+            if (!file.startsWith(root + sep))
+                throw new Error('outside the folder');
+            const body = await readFile(file);
+            response.writeHead(200, {
+                'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+                'Content-Security-Policy': contentSecurityPolicy,
+                'Cache-Control': 'no-cache',
+            });
+            response.end(body);
+        } catch {
+            response.writeHead(404, {'Content-Type': 'text/plain; charset=utf-8'}).end('No existe\n');
+        }
+    });
+    return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    const [folder, port] = process.argv.slice(2);
+    const server = await serve(folder, Number(port ?? 0));
+    console.log(`The page is at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
+}

@@ -1,0 +1,118 @@
+// The page's one way into the core: the drill behind the two buttons, and the drawing
+// surface and answer boxes as the page implements them in JavaScript, with the limits
+// of a worksheet's link.
+
+#include "ClockRandomSource.h"
+#include "DrawingSurface.h"
+#include "Drill.h"
+#include "SeededRandomSource.h"
+#include "TextBox.h"
+#include "Worksheet.h"
+
+#include <emscripten/bind.h>
+
+#include <memory>
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+// A colour crosses to JavaScript as one number, 0xRRGGBB; the surface's own foreground
+// colour, which the core never names, as -1.
+constexpr int foregroundColour = -1;
+
+int packed(Rgb colour)
+{
+    return colour.red << 16 | colour.green << 8 | colour.blue;
+}
+
+// A DrawingSurface whose calls go to a JavaScript object with the same methods.
+class JsSurface final : public emscripten::wrapper<DrawingSurface> {
+public:
+    EMSCRIPTEN_WRAPPER(JsSurface);
+
+    void clearSurface() override { call<void>("clearSurface"); }
+
+    void drawLine(float x1, float y1, float x2, float y2, std::optional<Rgb> colour) override
+    {
+        call<void>("drawLine", x1, y1, x2, y2, colour ? packed(*colour) : foregroundColour);
+    }
+
+    void plotPoint(float x, float y, Rgb colour) override
+    {
+        call<void>("plotPoint", x, y, packed(colour));
+    }
+
+    void printAtCurrent(std::string_view text) override
+    {
+        call<void>("printAtCurrent", std::string(text));
+    }
+
+    void setDescription(std::string_view text) override
+    {
+        call<void>("setDescription", std::string(text));
+    }
+};
+
+// A TextBox whose calls go to a JavaScript object with the same methods; the marks
+// arrive as an array of {line, right, note}.
+class JsTextBox final : public emscripten::wrapper<TextBox> {
+public:
+    EMSCRIPTEN_WRAPPER(JsTextBox);
+
+    void setText(std::string_view text) override { call<void>("setText", std::string(text)); }
+
+    std::string typedText() const override { return call<std::string>("typedText"); }
+
+    void markLines(const std::vector<LineMark>& marks, std::string_view summary) override
+    {
+        val list = val::array();
+        for (const LineMark& mark : marks) {
+            val entry = val::object();
+            entry.set("line", mark.line);
+            entry.set("right", mark.right);
+            entry.set("note", mark.note);
+            list.call<void>("push", entry);
+        }
+        call<void>("markLines", list, std::string(summary));
+    }
+};
+
+// The everyday drill, its examples seeded from the clock.
+Drill* clockDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextBox* text3,
+    std::string decimalSeparator)
+{
+    return new Drill(std::make_unique<ClockRandomSource>(), *surface, *text1, *text2, *text3,
+        std::move(decimalSeparator));
+}
+
+// The drill of a worksheet: its n-th new example is the sheet's n-th exercise.
+Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextBox* text3,
+    std::string decimalSeparator, std::uint32_t seed)
+{
+    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2,
+        *text3, std::move(decimalSeparator));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(distancia_tiempo)
+{
+    using emscripten::allow_raw_pointers;
+
+    emscripten::class_<DrawingSurface>("DrawingSurface")
+        .allow_subclass<JsSurface>("JsSurface");
+    emscripten::class_<TextBox>("TextBox").allow_subclass<JsTextBox>("JsTextBox");
+
+    emscripten::class_<Drill>("Drill")
+        .class_function("withClock", &clockDrill, allow_raw_pointers())
+        .class_function("forSheet", &sheetDrill, allow_raw_pointers())
+        .function("newExample", &Drill::newExample)
+        .function("calculate", &Drill::calculate)
+        .function("redraw", &Drill::redraw);
+
+    emscripten::constant("smallestSeed", SeededRandomSource::smallestSeed);
+    emscripten::constant("largestSeed", SeededRandomSource::largestSeed);
+    emscripten::constant("largestExerciseCount", Worksheet::largestExerciseCount);
+}
