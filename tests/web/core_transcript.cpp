@@ -96,6 +96,14 @@ int main()
                     std::cout << call << '\n';
                 std::cout << "description: " << surface.description << '\n';
 
+                // Nothing typed first: the answers, unmarked.
+                boxes.log.clear();
+                boxes.text1.typed = boxes.text2.typed = boxes.text3.typed = "";
+                drill.calculate();
+                std::cout << "typed nothing\n";
+                for (const std::string& entry : boxes.log)
+                    std::cout << entry << '\n';
+
                 const ResultTexts answers = resultTextsOf(drill.example(), separator);
                 for (const TypedCase& typedCase : typedCases(answers, separator)) {
                     boxes.log.clear();
