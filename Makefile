@@ -46,9 +46,18 @@ $(WEB_DIR)/CMakeCache.txt: | web-deps
 web: web-deps $(WEB_DIR)/CMakeCache.txt
 	cmake --build $(WEB_DIR) --parallel $(JOBS)
 
-# The core's checks under node, and its transcript against the native build's.
+# The core's checks under node, its transcript against the native build's, and the page
+# in headless Chromium.
 web-test: build web
 	ctest --test-dir $(WEB_DIR) --output-on-failure --parallel $(JOBS)
+	cd tests/web && WEB_SITE=$(abspath $(WEB_DIR))/site \
+	    WEB_ONE_PAGE=$(abspath $(WEB_DIR))/distancia-tiempo.html \
+	    NATIVE_TRANSCRIPT=$(abspath $(BUILD_DIR))/tests/web/core_transcript \
+	    node --test page.test.mjs
+
+# Serves the site on this machine and prints its address.
+run-web: web
+	node scripts/serve-web.mjs $(WEB_DIR)/site 8000
 
 # The template of the texts extracted again from the sources, and every catalogue
 # brought in step with it (po/).

@@ -91,8 +91,8 @@ Drill* clockDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextB
 Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextBox* text3,
     std::string decimalSeparator, std::uint32_t seed)
 {
-    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2,
-        *text3, std::move(decimalSeparator));
+    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2, *text3,
+        std::move(decimalSeparator));
 }
 
 } // namespace
@@ -101,8 +101,7 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
 {
     using emscripten::allow_raw_pointers;
 
-    emscripten::class_<DrawingSurface>("DrawingSurface")
-        .allow_subclass<JsSurface>("JsSurface");
+    emscripten::class_<DrawingSurface>("DrawingSurface").allow_subclass<JsSurface>("JsSurface");
     emscripten::class_<TextBox>("TextBox").allow_subclass<JsTextBox>("JsTextBox");
 
     emscripten::class_<Drill>("Drill")

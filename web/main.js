@@ -11,7 +11,7 @@ const fontLoad = '10px "Distancia Tiempo Sans"';
 // The decimal separator of the browser's language, as the desktop takes its regional
 // settings'.
 function decimalSeparator() {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+    const parts = new Intl.NumberFormat().formatToParts(1.5);
     return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 

@@ -1,0 +1,67 @@
+// Debian's Chromium, headless, for the page's tests and benchmarks, with what a test
+// must watch on every page: console errors and warnings, uncaught errors, and requests
+// that fail or leave the page's own files.
+
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const paths = {
+    site: resolve(root, process.env.WEB_SITE ?? 'build-web/site'),
+    onePage: resolve(root, process.env.WEB_ONE_PAGE ?? 'build-web/distancia-tiempo.html'),
+    transcript: resolve(root, process.env.NATIVE_TRANSCRIPT ?? 'build/tests/web/core_transcript'),
+    server: join(root, 'scripts/serve-web.mjs'),
+};
+
+export async function launchBrowser() {
+    const profile = mkdtempSync(join(tmpdir(), 'distancia-tiempo-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        userDataDir: profile,
+        // As root, and in a container whose /dev/shm is small.
+        args: ['--no-sandbox', '--disable-dev-shm-usage', '--disable-gpu', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync',
+               '--lang=es-ES'],
+    });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        rmSync(profile, {recursive: true, force: true});
+    };
+    return browser;
+}
+
+// A new page that records its problems: console errors and warnings, uncaught errors,
+// failed requests, and requests for anything but the page's own files.
+export async function watchedPage(browser, {width = 590, height = 347, ratio = 1, locale} = {}) {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('console', (message) => {
+        if (['error', 'warn', 'warning', 'assert'].includes(message.type()))
+            problems.push(`console ${message.type()}: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
+    page.on('request', (request) => {
+        const url = new URL(request.url());
+        if (!['127.0.0.1', ''].includes(url.hostname) && url.protocol !== 'data:')
+            problems.push(`request elsewhere: ${request.url()}`);
+    });
+    await page.setViewport({width, height, deviceScaleFactor: ratio});
+    if (locale) {
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setLocaleOverride', {locale});
+    }
+    return {page, problems};
+}
+
+// Resolves once the core has answered a click: a new example shows in the boxes.
+export async function newExample(page) {
+    await page.click('#Command1');
+    await page.waitForFunction(() => document.getElementById('Text1').value === ' '
+        && document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+}

@@ -1,0 +1,361 @@
+// The page in headless Chromium, served with the strict Content-Security-Policy: its
+// layout, both buttons, typed answers with their marks and undo, the worksheet's link,
+// offline use, the one-file page from disk, a megabyte pasted, and on every page no
+// console error or warning and no request beyond the page's own files.
+
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {after, before, describe, it} from 'node:test';
+import {pathToFileURL} from 'node:url';
+
+import {serve} from '../../scripts/serve-web.mjs';
+import {launchBrowser, newExample, paths, watchedPage} from './browser.mjs';
+
+// The native core's transcript: per worksheet exercise, its description and answers.
+function nativeExamples() {
+    const transcript = execFileSync(paths.transcript, {encoding: 'utf8', maxBuffer: 64 << 20});
+    const examples = new Map();
+    for (const block of transcript.split(/^(?=seed )/m)) {
+        const [, seed, exercise, separator] = block.match(/^seed (\d+) exercise (\d+) separator (.)/);
+        const description = block.match(/^description: (.*)$/m)[1];
+        const nothingTyped = block.split('typed nothing\n')[1].split('typed answers\n')[0];
+        const [, total, velocities, distances] = nothingTyped.replaceAll('\r\n', '\n')
+            .split(/^Text\d: /m).map((text) => text.replace(/\n$/, ''));
+        examples.set(`${seed}/${exercise}/${separator}`, {description, answers: [total, velocities, distances]});
+    }
+    return examples;
+}
+
+// The thirteen controls at their places in twips, as the desktop window has them.
+const controls = [
+    ['Picture1', 1080, 840, 4575, 2895], ['Command1', 0, 1200, 975, 615],
+    ['Box1', 6120, 3240, 2535, 495], ['Label1', 2400, 120, 2295, 255],
+    ['Label2', 6360, 600, 1095, 375], ['Command2', 120, 2160, 735, 615],
+    ['Box2', 6120, 1080, 1695, 735], ['Box3', 6120, 2160, 2655, 735],
+    ['Label3', 0, 4920, 3255, 255], ['Label4', 6120, 1920, 2055, 255],
+    ['Label5', 6360, 3000, 2055, 255], ['Label6', 1080, 360, 4575, 375],
+    ['Label7', 360, 3960, 5895, 615],
+];
+const focusOrder = ['Picture1', 'Command1', 'Text1', 'Command2', 'Text2', 'Text3'];
+
+const boxes = (page) => page.$$eval('textarea', (all) => all.map((box) => box.value));
+const description = (page) => page.$eval('#Picture1', (canvas) => canvas.getAttribute('aria-label'));
+const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+
+let browser;
+let server;
+let site;
+let examples;
+const pages = [];
+
+async function open(query = '', options = {}) {
+    const opened = await watchedPage(browser, {locale: 'es-ES', ...options});
+    pages.push(opened);
+    await opened.page.goto(`${site}${query}`, {waitUntil: 'load'});
+    // The graph's pixels, copied out to a canvas made for reading back.
+    await opened.page.evaluate(() => {
+        window.readBack = (canvas) => {
+            const copy = document.createElement('canvas');
+            copy.width = canvas.width;
+            copy.height = canvas.height;
+            const context = copy.getContext('2d', {willReadFrequently: true});
+            context.drawImage(canvas, 0, 0);
+            return context;
+        };
+    });
+    return opened;
+}
+
+before(async () => {
+    examples = nativeExamples();
+    server = await serve(paths.site);
+    site = `http://127.0.0.1:${server.address().port}/`;
+    browser = await launchBrowser();
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+describe('the window', () => {
+    for (const [width, height, scale] of [[590, 347, 1], [1180, 694, 2], [2400, 1400, 3]]) {
+        it(`puts the thirteen controls at their places, scaled ${scale} times in ${width}x${height}`, async () => {
+            const {page} = await open('', {width, height});
+            const offset = (width - 590 * scale) / 2;
+            for (const [id, left, top, w, h] of controls) {
+                const box = await page.$eval(`#${id}`, (element) => element.getBoundingClientRect().toJSON());
+                const expected = {x: offset + left / 15 * scale, y: top / 15 * scale, width: w / 15 * scale, height: h / 15 * scale};
+                for (const key of Object.keys(expected))
+                    assert.ok(Math.abs(box[key] - expected[key]) < 0.01, `${id} ${key}: ${box[key]} against ${expected[key]}`);
+            }
+        });
+    }
+
+    it('stacks the controls in one column in their focus order on a phone', async () => {
+        const {page} = await open('', {width: 360, height: 740, ratio: 3});
+        const order = ['Label1', 'Label6', 'Picture1', 'Command1', 'Label5', 'Text1', 'Command2', 'Label2', 'Text2', 'Label4', 'Text3', 'Label7', 'Label3'];
+        const tops = await page.evaluate((ids) => ids.map((id) => {
+            const box = document.getElementById(id).getBoundingClientRect();
+            return {id, top: box.top, left: box.left, right: box.right,
+                    font: parseFloat(getComputedStyle(document.getElementById(id)).fontSize)};
+        }), order);
+        for (let i = 1; i < tops.length; ++i)
+            assert.ok(tops[i].top > tops[i - 1].top, `${tops[i].id} under ${tops[i - 1].id}`);
+        for (const control of tops) {
+            assert.ok(control.right <= 360, `${control.id} within the screen`);
+            assert.ok(control.font >= 16, `${control.id} text readable`);
+        }
+    });
+
+    it('opens with the graph focused, the boxes empty, and moves the focus in the desktop order', async () => {
+        const {page} = await open();
+        assert.deepEqual(await boxes(page), ['', '', '']);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Picture1');
+        for (const id of focusOrder.slice(1)) {
+            await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement.id), id);
+        }
+    });
+
+    it('names the controls as the desktop does for screen readers, the graph by its description', async () => {
+        const {page} = await open('?seed=2026&exercise=1');
+        const nodes = async () => {
+            const found = [];
+            const walk = (node) => {
+                found.push({role: node.role, name: node.name, description: node.description});
+                (node.children ?? []).forEach(walk);
+            };
+            walk(await page.accessibility.snapshot({interestingOnly: true}));
+            return found;
+        };
+        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        const {description: spoken} = examples.get('2026/1/,');
+        const before = await nodes();
+        for (const [role, name] of [['image', spoken], ['button', 'Nuevo Ejemplo'], ['button', 'Calcula'],
+                                    ['textbox', 'Distancia total recorrida'], ['textbox', 'Velocidad en cada tramo'],
+                                    ['textbox', 'Distancia al origen y tiempo']])
+            assert.ok(before.some((node) => node.role === role && node.name === name), `${role} "${name}"`);
+        await page.type('#Text1', '3');
+        await page.click('#Command2');
+        const total = (await nodes()).find((node) => node.name === 'Distancia total recorrida' && node.role === 'textbox');
+        assert.equal(total.description, 'Línea 1: incorrecta (tu respuesta: 3).');
+    });
+});
+
+describe('the buttons', () => {
+    it('"Calcula" does nothing before the first example, and Enter in a box clicks no button', async () => {
+        const {page} = await open();
+        await page.click('#Command2');
+        await page.focus('#Text2');
+        await page.keyboard.press('Enter');
+        await frame(page);
+        assert.deepEqual(await boxes(page), ['', '\n', '']);
+        assert.equal(await description(page), 'Gráfica distancia/tiempo');
+    });
+
+    it('"Nuevo Ejemplo" blanks the boxes and draws and describes a new example; "Calcula" writes its answers', async () => {
+        const {page} = await open();
+        await page.type('#Text1', 'algo');
+        await newExample(page);
+        assert.deepEqual(await boxes(page), [' ', ' ', ' ']);
+        const colours = await page.$eval('#Picture1', (canvas) => {
+            const pixels = readBack(canvas).getImageData(0, 0, canvas.width, canvas.height).data;
+            const seen = new Set();
+            for (let i = 0; i < pixels.length; i += 4)
+                seen.add(`${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`);
+            return [...seen];
+        });
+        for (const colour of ['255,255,192', '0,0,255', '255,0,0', '0,0,0'])
+            assert.ok(colours.includes(colour), `the graph has ${colour}`);
+        await page.click('#Command2');
+        const [total, velocities, distances] = await boxes(page);
+        assert.match(total, /^recorrido total= \d+,0 m$/);
+        assert.match(velocities, /^veloc 1 = \d,\d\d m\/s\nveloc 2 = -?\d,\d\d\nveloc 3 = -\d,\d\d$/);
+        assert.match(distances, /^distan 1= \d+,00 m ; t= \d+ s\n/);
+    });
+});
+
+describe('the graph', () => {
+    for (const ratio of [1, 2]) {
+        it(`is drawn crisp at a device-pixel ratio of ${ratio}, and again after a resize`, async () => {
+            const {page} = await open('?seed=2026&exercise=1', {width: 590, height: 347, ratio});
+            await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+            const axis = (p) => p.$eval('#Picture1', (canvas) => {
+                // The time axis runs along y = 2000 twips, logical pixel 133.
+                const unit = canvas.width / 301;
+                const context = readBack(canvas);
+                const x = Math.round(100 * unit);
+                const column = [...context.getImageData(x, 0, 1, canvas.height).data];
+                const blue = [];
+                for (let y = 0; y < canvas.height; ++y)
+                    if (column[4 * y] === 0 && column[4 * y + 1] === 0 && column[4 * y + 2] === 255)
+                        blue.push(y);
+                return {unit, width: canvas.width, blue};
+            });
+            const before = await axis(page);
+            assert.equal(before.width, 301 * ratio);
+            assert.deepEqual(before.blue, Array.from({length: ratio}, (_, i) => 133 * ratio + i));
+            await page.setViewport({width: 1180, height: 694, deviceScaleFactor: ratio});
+            await page.waitForFunction((w) => document.getElementById('Picture1').width === w, {}, 602 * ratio);
+            await frame(page);
+            const resized = await axis(page);
+            assert.deepEqual(resized.blue, Array.from({length: 2 * ratio}, (_, i) => 266 * ratio + i));
+        });
+    }
+});
+
+describe('typed answers', () => {
+    const link = '?seed=17&exercise=2';
+
+    it('are marked right and wrong in the desktop colours, with a note on hover and touch, and a summary for screen readers', async () => {
+        const {page} = await open(link);
+        const {answers} = examples.get('17/2/,');
+        const velocities = answers[1].split('\n');
+        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        await page.click('#Text2', {clickCount: 3});
+        await page.keyboard.press('Backspace');
+        await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
+        await page.click('#Command2');
+        assert.deepEqual(await boxes(page), answers);
+        const rows = await page.$$eval('#Box2 .marks > div', (all) => all.map((row) => ({
+            mark: row.className, colour: getComputedStyle(row).backgroundColor})));
+        assert.deepEqual(rows, [
+            {mark: 'right', colour: 'rgb(200, 240, 200)'},
+            {mark: 'wrong', colour: 'rgb(250, 205, 205)'},
+            {mark: 'right', colour: 'rgb(200, 240, 200)'},
+        ]);
+        const summary = await page.$eval('#Text2', (box) => document.getElementById(box.getAttribute('aria-describedby')).textContent);
+        assert.match(summary, /^Línea 1: correcta .* Línea 2: incorrecta \(tu respuesta: 9,99\)\. Línea 3: correcta/);
+
+        const secondLine = await page.$eval('#Box2 .marks > div:nth-child(2)', (row) => row.getBoundingClientRect().toJSON());
+        await page.mouse.move(secondLine.x + 10, secondLine.y + secondLine.height / 2);
+        assert.equal(await page.$eval('#note', (note) => note.hidden ? null : note.textContent), 'Tu respuesta: 9,99');
+        await page.mouse.move(5, 5);
+        assert.equal(await page.$eval('#note', (note) => note.hidden), true);
+        await page.touchscreen.tap(secondLine.x + 10, secondLine.y + secondLine.height / 2);
+        assert.equal(await page.$eval('#note', (note) => note.hidden ? null : note.textContent), 'Tu respuesta: 9,99');
+    });
+
+    it('come back with Ctrl+Z, and the tints go on edit and with the next example', async () => {
+        const {page} = await open(link);
+        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        await page.click('#Text1', {clickCount: 3});
+        await page.keyboard.type('40');
+        await page.click('#Command2');
+        assert.equal(await page.$$eval('#Box1 .marks > .wrong', (all) => all.length), 1);
+        await page.focus('#Text1');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyZ');
+        await page.keyboard.up('Control');
+        assert.equal((await boxes(page))[0], '40');
+        assert.equal(await page.$$eval('#Box1 .marks > *', (all) => all.length), 0);
+        assert.equal(await page.$eval('#Text1', (box) => box.hasAttribute('aria-describedby')), false);
+
+        await page.click('#Command2');
+        assert.equal(await page.$$eval('#Box1 .marks > .wrong', (all) => all.length), 1);
+        await page.focus('#Text1');
+        await page.keyboard.type('1');
+        assert.equal(await page.$$eval('#Box1 .marks > *', (all) => all.length), 0);
+
+        await page.click('#Command2');
+        await page.click('#Text1', {clickCount: 3});
+        await page.keyboard.type('40');
+        await page.click('#Command2');
+        assert.equal(await page.$$eval('#Box1 .marks > *', (all) => all.length), 1);
+        await page.click('#Command1');
+        await frame(page);
+        assert.equal(await page.$$eval('.marks > *', (all) => all.length), 0);
+    });
+
+    it('a megabyte pasted at once is judged and the page stays responsive', async () => {
+        const {page} = await open(link);
+        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        await page.focus('#Text3');
+        await page.evaluate(() => {
+            const line = 'distan 1= 5 m ; t= 4 s ';
+            const paste = new DataTransfer();
+            paste.setData('text/plain', line.repeat(Math.ceil((1 << 20) / line.length)));
+            document.getElementById('Text3').select();
+            document.execCommand('insertText', false, paste.getData('text/plain'));
+        });
+        assert.ok((await boxes(page))[2].length >= 1 << 20);
+        await page.click('#Command2');
+        const note = await page.$eval('#Box3 .marks > div', (row) => row.className);
+        assert.equal(note, 'wrong');
+        await page.click('#Text1', {clickCount: 3});
+        await page.keyboard.type('7');
+        assert.equal((await boxes(page))[0], '7');
+    });
+});
+
+describe('the worksheet link', () => {
+    it('opens the sheet\'s exercise, and "Nuevo Ejemplo" goes on with the next ones', async () => {
+        const {page} = await open('?seed=2026&exercise=3');
+        await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+        assert.equal(await description(page), examples.get('2026/3/,').description);
+        for (const exercise of [4, 5, 6]) {
+            await page.click('#Command1');
+            assert.equal(await description(page), examples.get(`2026/${exercise}/,`).description);
+        }
+        await page.click('#Command2');
+        assert.deepEqual(await boxes(page), examples.get('2026/6/,').answers);
+        assert.equal(await page.$eval('#notice', (notice) => notice.hidden), true);
+    });
+
+    it('uses the decimal separator of the browser\'s language', async () => {
+        const {page} = await open('?seed=2026&exercise=1', {locale: 'en-GB'});
+        await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+        assert.equal(await description(page), examples.get('2026/1/.').description);
+    });
+
+    for (const query of ['?seed=0&exercise=1', '?seed=2147483648&exercise=1', '?seed=abc', '?seed=-5&exercise=2',
+                         '?seed=1e3&exercise=1', '?seed=12&exercise=0', '?seed=12&exercise=1001',
+                         '?seed=12&exercise=2.5', '?exercise=4', '?seed=%F0%9F%98%80&exercise=<b>1</b>']) {
+        it(`shows a notice and the ordinary drill for ${query}`, async () => {
+            const {page} = await open(query);
+            await page.waitForFunction(() => !document.getElementById('notice').hidden);
+            assert.match(await page.$eval('#notice', (notice) => notice.textContent), /^El enlace no es válido: .* Se muestran ejemplos al azar\.$/);
+            assert.equal(await description(page), 'Gráfica distancia/tiempo');
+            await newExample(page);
+        });
+    }
+});
+
+describe('offline and from one file', () => {
+    it('opens from its cache with the server stopped, once visited', async () => {
+        const ownServer = await serve(paths.site);
+        const address = `http://127.0.0.1:${ownServer.address().port}/`;
+        const {page, problems} = await watchedPage(browser);
+        await page.goto(address, {waitUntil: 'load'});
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await new Promise((done) => ownServer.close(done));
+        ownServer.closeAllConnections?.();
+        await page.reload({waitUntil: 'load'});
+        await newExample(page);
+        await page.close();
+        assert.deepEqual(problems, []);
+    });
+
+    it('works opened from disk as a single file, with no request beyond it', async () => {
+        const {page, problems} = await watchedPage(browser, {locale: 'es-ES'});
+        const requests = [];
+        page.on('request', (request) => requests.push(request.url()));
+        await page.goto(pathToFileURL(paths.onePage).href, {waitUntil: 'load'});
+        await newExample(page);
+        await page.click('#Command2');
+        assert.match((await boxes(page))[0], /^recorrido total= /);
+        assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), [pathToFileURL(paths.onePage).href]);
+        await page.close();
+        assert.deepEqual(problems, []);
+    });
+});
+
+describe('every page opened above', () => {
+    it('showed no console error or warning and asked for nothing beyond its own files', async () => {
+        for (const {page, problems} of pages) {
+            await page.close();
+            assert.deepEqual(problems, []);
+        }
+    });
+});
