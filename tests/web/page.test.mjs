@@ -97,13 +97,14 @@ describe('the window', () => {
         const order = ['Label1', 'Label6', 'Picture1', 'Command1', 'Label5', 'Text1', 'Command2', 'Label2', 'Text2', 'Label4', 'Text3', 'Label7', 'Label3'];
         const tops = await page.evaluate((ids) => ids.map((id) => {
             const box = document.getElementById(id).getBoundingClientRect();
-            return {id, top: box.top, left: box.left, right: box.right,
+            return {id, top: box.top, bottom: box.bottom, right: box.right,
                     font: parseFloat(getComputedStyle(document.getElementById(id)).fontSize)};
         }), order);
         for (let i = 1; i < tops.length; ++i)
             assert.ok(tops[i].top > tops[i - 1].top, `${tops[i].id} under ${tops[i - 1].id}`);
         for (const control of tops) {
             assert.ok(control.right <= 360, `${control.id} within the screen`);
+            assert.ok(control.bottom - control.top >= control.font, `${control.id} high enough for a line`);
             assert.ok(control.font >= 16, `${control.id} text readable`);
         }
     });
