@@ -10,7 +10,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 WEB_DIR ?= build-web
 
-.PHONY: all deps build run test pot web web-deps web-test run-web check coverage fuzz install package lint-package package-check bench clean
+.PHONY: all deps build run test pot web web-deps web-test run-web bench-web check coverage fuzz install package lint-package package-check bench clean
 
 all: build
 
@@ -34,7 +34,7 @@ test: build
 # site in $(WEB_DIR)/site and the one-file page beside it. Debian's node finds the
 # JavaScript packages emscripten needs (acorn) in /usr/share/nodejs by itself; other
 # builds of node are told.
-web web-test run-web: export NODE_PATH := /usr/share/nodejs
+web web-test run-web bench-web: export NODE_PATH := /usr/share/nodejs
 
 web-deps:
 	@./scripts/install-web-deps.sh
@@ -56,8 +56,9 @@ web-test: build web
 	    node --test page.test.mjs
 
 # Serves the site on this machine and prints its address.
+WEB_PORT ?= 8000
 run-web: web
-	node scripts/serve-web.mjs $(WEB_DIR)/site 8000
+	node scripts/serve-web.mjs $(WEB_DIR)/site $(WEB_PORT)
 
 # The template of the texts extracted again from the sources, and every catalogue
 # brought in step with it (po/).
@@ -126,6 +127,11 @@ bench: deps
 	export XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
 	./$(BENCH_DIR)/bench/bench_program && ./$(BENCH_DIR)/bench/bench_worksheet && \
 	./$(BENCH_DIR)/bench/bench_startup
+	$(MAKE) --no-print-directory bench-web
+
+# The page's weight, first paint, clicks and memory in headless Chromium.
+bench-web: web
+	node bench/web/page.mjs $(WEB_DIR)/site
 
 clean:
 	rm -rf $(BUILD_DIR) $(WEB_DIR) $(PACKAGE_DIR) $(BENCH_DIR) $(SANITIZE_DIR) $(COVERAGE_DIR) $(FUZZ_DIR)

@@ -2,7 +2,6 @@
 // surface and answer boxes as the page implements them in JavaScript, with the limits
 // of a worksheet's link.
 
-#include "ClockRandomSource.h"
 #include "DrawingSurface.h"
 #include "Drill.h"
 #include "SeededRandomSource.h"
@@ -79,20 +78,14 @@ public:
     }
 };
 
-// The everyday drill, its examples seeded from the clock.
-Drill* clockDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextBox* text3,
-    std::string decimalSeparator)
-{
-    return new Drill(std::make_unique<ClockRandomSource>(), *surface, *text1, *text2, *text3,
-        std::move(decimalSeparator));
-}
-
-// The drill of a worksheet: its n-th new example is the sheet's n-th exercise.
+// The drill of a worksheet: its n-th new example is the sheet's n-th exercise. With a
+// seed the page draws at random, it is the everyday drill: SplitMix64 makes an example
+// in a fraction of the time that reseeding a Mersenne Twister takes in WebAssembly.
 Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextBox* text3,
     std::string decimalSeparator, std::uint32_t seed)
 {
-    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2, *text3,
-        std::move(decimalSeparator));
+    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2,
+        *text3, std::move(decimalSeparator));
 }
 
 } // namespace
@@ -105,7 +98,6 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
     emscripten::class_<TextBox>("TextBox").allow_subclass<JsTextBox>("JsTextBox");
 
     emscripten::class_<Drill>("Drill")
-        .class_function("withClock", &clockDrill, allow_raw_pointers())
         .class_function("forSheet", &sheetDrill, allow_raw_pointers())
         .function("newExample", &Drill::newExample)
         .function("calculate", &Drill::calculate)

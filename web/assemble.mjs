@@ -1,7 +1,8 @@
-// Finishes the site once its files are in place: fills in the service worker's list of
-// files and its version (a digest of their contents), and writes the one-file page, with
-// the style sheet, the font, the icon, the modules and the core (WebAssembly embedded)
-// inlined, for opening from disk or uploading to a virtual classroom as one file.
+// Finishes the site once its other files are in place: writes index.html with the style
+// sheet inside, so that nothing holds up the window's first paint, fills in the service
+// worker's list of files and its version (a digest of their contents), and writes the
+// one-file page, with the font, the icon, the modules and the core (WebAssembly
+// embedded) inlined too, for opening from disk or uploading to a virtual classroom.
 //
 // Usage: node assemble.mjs SITE_DIR SOURCE_DIR SINGLE_FILE_CORE.js ONE_FILE_PAGE.html
 
@@ -13,6 +14,13 @@ const [site, source, singleFileCore, onePage] = process.argv.slice(2);
 
 // The page's modules in the order they are needed; each imports only those before it.
 const modules = ['answerBox.js', 'canvasSurface.js', 'main.js'];
+
+function writeIndex() {
+    const style = readFileSync(join(source, 'page.css'), 'utf8');
+    const page = replaceOnce(readFileSync(join(source, 'index.html'), 'utf8'),
+                             /<link rel="stylesheet" href="page.css">/, `<style>\n${style}</style>`);
+    writeFileSync(join(site, 'index.html'), page);
+}
 
 function writeServiceWorker() {
     const files = readdirSync(site).filter((name) => name !== 'sw.js').sort();
@@ -30,23 +38,23 @@ function dataUrl(type, file) {
 }
 
 // One module's text without its imports and export keywords, as the modules then share
-// one script; the names they declare at the top are all different.
+// one script; the names they declare at the top are all different. The core, loaded
+// later by the site, is there already.
 function inlined(text) {
     return text.split('\n')
         .filter((line) => !/^import .* from '\.\/.*';$/.test(line))
-        .map((line) => line.replace(/^export (default [A-Za-z]+;)?/, ''))
+        .map((line) => line.replace(/^export (default [A-Za-z]+;)?/, '')
+            .replace("import('./core.js')", 'Promise.resolve({default: createCore})'))
         .join('\n');
 }
 
 function replaceOnce(text, pattern, replacement) {
     if (!pattern.test(text))
-        throw new Error(`assemble.mjs: ${pattern} is not in index.html`);
+        throw new Error(`assemble.mjs: ${pattern} is not in the page`);
     return text.replace(pattern, () => replacement);
 }
 
 function writeOnePage() {
-    const style = readFileSync(join(site, 'page.css'), 'utf8')
-        .replace('url("DistanciaTiempoSans.woff2")', `url("${dataUrl('font/woff2', 'DistanciaTiempoSans.woff2')}")`);
     const script = [inlined(readFileSync(singleFileCore, 'utf8')),
                     ...modules.map((name) => inlined(readFileSync(join(site, name), 'utf8')))]
         .join('\n').replaceAll('</script', '<\\/script');
@@ -54,11 +62,13 @@ function writeOnePage() {
     page = replaceOnce(page, /<link rel="manifest"[^>]*>\n/, '');
     page = replaceOnce(page, /<link rel="preload"[^>]*>\n/, '');
     page = replaceOnce(page, /href="icon-192.png"/, `href="${dataUrl('image/png', 'icon-192.png')}"`);
-    page = replaceOnce(page, /<link rel="stylesheet" href="page.css">/, `<style>\n${style}</style>`);
+    page = replaceOnce(page, /url\("DistanciaTiempoSans.woff2"\)/,
+                       `url("${dataUrl('font/woff2', 'DistanciaTiempoSans.woff2')}")`);
     page = replaceOnce(page, /<script type="module" src="main.js"><\/script>/,
                        `<script type="module">\n${script}\n</script>`);
     writeFileSync(onePage, page);
 }
 
+writeIndex();
 writeServiceWorker();
 writeOnePage();

@@ -2,7 +2,6 @@
 // buttons are wired to the drill, the graph follows the canvas's size, and a worksheet's
 // link (?seed=S&exercise=K) opens that sheet's exercise.
 
-import createCore from './core.js';
 import {AnswerBox} from './answerBox.js';
 import {CanvasSurface} from './canvasSurface.js';
 
@@ -13,6 +12,12 @@ const fontLoad = '10px "Distancia Tiempo Sans"';
 function decimalSeparator() {
     const parts = new Intl.NumberFormat().formatToParts(1.5);
     return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+}
+
+// The everyday drill is the worksheet of a seed drawn at random for this visit.
+function randomSeed(core) {
+    const [bits] = crypto.getRandomValues(new Uint32Array(1));
+    return core.smallestSeed + bits % (core.largestSeed - core.smallestSeed + 1);
 }
 
 // A whole number written plainly, or null.
@@ -48,15 +53,18 @@ async function start() {
         (id) => new AnswerBox(document.getElementById(id), note));
     const surface = new CanvasSurface(canvas);
 
-    // Clicks made while the core is still on its way are answered when it arrives.
-    const ready = Promise.all([createCore(), document.fonts.load(fontLoad)]).then(([core]) => {
+    // The core is fetched once the window has been painted, and clicks made while it is
+    // on its way are answered when it arrives.
+    const painted = new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    const core = painted.then(() => import('./core.js')).then((module) => module.default());
+    const ready = Promise.all([core, document.fonts.load(fontLoad)]).then(([core]) => {
         const jsSurface = core.DrawingSurface.implement(surface);
         const jsBoxes = boxes.map((box) => core.TextBox.implement(box));
         const sheet = sheetExercise(core, location.search);
         if (sheet?.notice)
             showNotice(sheet.notice);
         if (!sheet?.seed)
-            return core.Drill.withClock(jsSurface, ...jsBoxes, decimalSeparator());
+            return core.Drill.forSheet(jsSurface, ...jsBoxes, decimalSeparator(), randomSeed(core));
         const drill = core.Drill.forSheet(jsSurface, ...jsBoxes, decimalSeparator(), sheet.seed);
         for (let n = 0; n < sheet.exercise; ++n)
             drill.newExample();
