@@ -304,6 +304,14 @@ describe('the worksheet link', () => {
         assert.equal(await page.$eval('#notice', (notice) => notice.hidden), true);
     });
 
+    it('opens an exercise late in the largest sheet of the largest seed', async () => {
+        const {page} = await open('?seed=2147483647&exercise=999');
+        await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+        assert.equal(await page.$eval('#notice', (notice) => notice.hidden), true);
+        // Every third example is at rest, on a sheet as in the window.
+        assert.match(await description(page), /Tramo 2: .* en reposo/);
+    });
+
     it('uses the decimal separator of the browser\'s language', async () => {
         const {page} = await open('?seed=2026&exercise=1', {locale: 'en-GB'});
         await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
