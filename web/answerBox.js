@@ -102,7 +102,8 @@ export class AnswerBox {
         this.note.textContent = mark.note;
         this.note.hidden = false;
         const offset = event.pointerType === 'touch' ? -32 : 16;
-        this.note.style.left = `${Math.min(event.clientX + 8, window.innerWidth - this.note.offsetWidth - 4)}px`;
+        const left = Math.min(event.clientX + 8, window.innerWidth - this.note.offsetWidth - 4);
+        this.note.style.left = `${left}px`;
         this.note.style.top = `${Math.max(4, event.clientY + offset)}px`;
         this.noteOwner = this;
     }

@@ -33,10 +33,14 @@ function sheetExercise(core, query) {
         return null;
     const seed = wholeNumber(params.get('seed') ?? '');
     const exercise = wholeNumber(params.get('exercise') ?? '1');
-    if (seed === null || seed < core.smallestSeed || seed > core.largestSeed)
-        return {notice: `El enlace no es válido: la semilla de la hoja ha de ser un número entero de ${core.smallestSeed} a ${core.largestSeed}. Se muestran ejemplos al azar.`};
-    if (exercise === null || exercise < 1 || exercise > core.largestExerciseCount)
-        return {notice: `El enlace no es válido: el ejercicio ha de ser un número entero de 1 a ${core.largestExerciseCount}. Se muestran ejemplos al azar.`};
+    if (seed === null || seed < core.smallestSeed || seed > core.largestSeed) {
+        return {notice: 'El enlace no es válido: la semilla de la hoja ha de ser un número '
+                + `entero de ${core.smallestSeed} a ${core.largestSeed}. Se muestran ejemplos al azar.`};
+    }
+    if (exercise === null || exercise < 1 || exercise > core.largestExerciseCount) {
+        return {notice: 'El enlace no es válido: el ejercicio ha de ser un número entero de 1 a '
+                + `${core.largestExerciseCount}. Se muestran ejemplos al azar.`};
+    }
     return {seed, exercise};
 }
 
@@ -46,7 +50,7 @@ function showNotice(text) {
     notice.hidden = false;
 }
 
-async function start() {
+function start() {
     const canvas = document.getElementById('Picture1');
     const note = document.getElementById('note');
     const boxes = ['Text1', 'Text2', 'Text3'].map(
@@ -56,32 +60,36 @@ async function start() {
     // The core is fetched once the window has been painted, and clicks made while it is
     // on its way are answered when it arrives.
     const painted = new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
-    const core = painted.then(() => import('./core.js')).then((module) => module.default());
-    const ready = Promise.all([core, document.fonts.load(fontLoad)]).then(([core]) => {
+    const coreLoaded = painted.then(() => import('./core.js')).then((module) => module.default());
+    const ready = Promise.all([coreLoaded, document.fonts.load(fontLoad)]).then(([core]) => {
         const jsSurface = core.DrawingSurface.implement(surface);
         const jsBoxes = boxes.map((box) => core.TextBox.implement(box));
         const sheet = sheetExercise(core, location.search);
         if (sheet?.notice)
             showNotice(sheet.notice);
-        if (!sheet?.seed)
-            return core.Drill.forSheet(jsSurface, ...jsBoxes, decimalSeparator(), randomSeed(core));
-        const drill = core.Drill.forSheet(jsSurface, ...jsBoxes, decimalSeparator(), sheet.seed);
-        for (let n = 0; n < sheet.exercise; ++n)
+        const seed = sheet?.seed ?? randomSeed(core);
+        const drill = core.Drill.forSheet(jsSurface, ...jsBoxes, decimalSeparator(), seed);
+        // A sheet's link opens showing its exercise.
+        for (let n = 0; n < (sheet?.exercise ?? 0); ++n)
             drill.newExample();
         return drill;
     });
-    const whenReady = (action) => () => ready.then(action);
-    document.getElementById('Command1').addEventListener('click', whenReady((drill) => drill.newExample()));
-    document.getElementById('Command2').addEventListener('click', whenReady((drill) => drill.calculate()));
+    // A core that failed to load has said so in the notice already.
+    const whenReady = (action) => () => ready.then(action, () => {});
+    document.getElementById('Command1')
+        .addEventListener('click', whenReady((drill) => drill.newExample()));
+    document.getElementById('Command2')
+        .addEventListener('click', whenReady((drill) => drill.calculate()));
 
     const refit = () => {
         if (surface.fit())
-            ready.then((drill) => drill.redraw());
+            ready.then((drill) => drill.redraw(), () => {});
     };
     new ResizeObserver(refit).observe(canvas);
     window.addEventListener('resize', refit);
     canvas.focus();
-    ready.catch(() => showNotice('Este navegador no ha podido cargar el programa. Prueba con uno más reciente.'));
+    ready.catch(() => showNotice(
+        'Este navegador no ha podido cargar el programa. Prueba con uno más reciente.'));
 }
 
 // Offline after one visit. The one-file page comes without a manifest and a service

@@ -21,7 +21,8 @@ function nativeExamples() {
         const nothingTyped = block.split('typed nothing\n')[1].split('typed answers\n')[0];
         const [, total, velocities, distances] = nothingTyped.replaceAll('\r\n', '\n')
             .split(/^Text\d: /m).map((text) => text.replace(/\n$/, ''));
-        examples.set(`${seed}/${exercise}/${separator}`, {description, answers: [total, velocities, distances]});
+        examples.set(`${seed}/${exercise}/${separator}`,
+                     {description, answers: [total, velocities, distances]});
     }
     return examples;
 }
@@ -40,7 +41,17 @@ const focusOrder = ['Picture1', 'Command1', 'Text1', 'Command2', 'Text2', 'Text3
 
 const boxes = (page) => page.$$eval('textarea', (all) => all.map((box) => box.value));
 const description = (page) => page.$eval('#Picture1', (canvas) => canvas.getAttribute('aria-label'));
-const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+const area = (page, selector) =>
+    page.$eval(selector, (element) => element.getBoundingClientRect().toJSON());
+const shownNote = (page) => page.$eval('#note', (note) => (note.hidden ? null : note.textContent));
+const marks = (page, selector) => page.$$eval(selector, (all) => all.length);
+// Until the core has shown the example a link asks for.
+const linkedExample = (page) => page.waitForFunction(
+    () => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+// Until the core has made its first example, the boxes blanked.
+const firstExample = (page) =>
+    page.waitForFunction(() => document.getElementById('Text1').value === ' ');
 
 let browser;
 let server;
@@ -80,21 +91,25 @@ after(async () => {
 
 describe('the window', () => {
     for (const [width, height, scale] of [[590, 347, 1], [1180, 694, 2], [2400, 1400, 3]]) {
-        it(`puts the thirteen controls at their places, scaled ${scale} times in ${width}x${height}`, async () => {
+        it(`puts the controls at their places, ${scale} times the size in ${width}x${height}`, async () => {
             const {page} = await open('', {width, height});
             const offset = (width - 590 * scale) / 2;
+            const pixels = (twips) => twips / 15 * scale;
             for (const [id, left, top, w, h] of controls) {
-                const box = await page.$eval(`#${id}`, (element) => element.getBoundingClientRect().toJSON());
-                const expected = {x: offset + left / 15 * scale, y: top / 15 * scale, width: w / 15 * scale, height: h / 15 * scale};
-                for (const key of Object.keys(expected))
-                    assert.ok(Math.abs(box[key] - expected[key]) < 0.01, `${id} ${key}: ${box[key]} against ${expected[key]}`);
+                const box = await area(page, `#${id}`);
+                const expected = {x: offset + pixels(left), y: pixels(top), width: pixels(w), height: pixels(h)};
+                for (const key of Object.keys(expected)) {
+                    assert.ok(Math.abs(box[key] - expected[key]) < 0.01,
+                              `${id} ${key}: ${box[key]} against ${expected[key]}`);
+                }
             }
         });
     }
 
     it('stacks the controls in one column in their focus order on a phone', async () => {
         const {page} = await open('', {width: 360, height: 740, ratio: 3});
-        const order = ['Label1', 'Label6', 'Picture1', 'Command1', 'Label5', 'Text1', 'Command2', 'Label2', 'Text2', 'Label4', 'Text3', 'Label7', 'Label3'];
+        const order = ['Label1', 'Label6', 'Picture1', 'Command1', 'Label5', 'Text1', 'Command2',
+                       'Label2', 'Text2', 'Label4', 'Text3', 'Label7', 'Label3'];
         const tops = await page.evaluate((ids) => ids.map((id) => {
             const box = document.getElementById(id).getBoundingClientRect();
             return {id, top: box.top, bottom: box.bottom, right: box.right,
@@ -130,7 +145,7 @@ describe('the window', () => {
             walk(await page.accessibility.snapshot({interestingOnly: true}));
             return found;
         };
-        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        await firstExample(page);
         const {description: spoken} = examples.get('2026/1/,');
         const before = await nodes();
         for (const [role, name] of [['image', spoken], ['button', 'Nuevo Ejemplo'], ['button', 'Calcula'],
@@ -181,7 +196,7 @@ describe('the graph', () => {
     for (const ratio of [1, 2]) {
         it(`is drawn crisp at a device-pixel ratio of ${ratio}, and again after a resize`, async () => {
             const {page} = await open('?seed=2026&exercise=1', {width: 590, height: 347, ratio});
-            await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+            await linkedExample(page);
             const axis = (p) => p.$eval('#Picture1', (canvas) => {
                 // The time axis runs along y = 2000 twips, logical pixel 133.
                 const unit = canvas.width / 301;
@@ -213,7 +228,7 @@ describe('typed answers', () => {
         const {page} = await open(link);
         const {answers} = examples.get('17/2/,');
         const velocities = answers[1].split('\n');
-        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        await firstExample(page);
         await page.click('#Text2', {clickCount: 3});
         await page.keyboard.press('Backspace');
         await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
@@ -226,52 +241,54 @@ describe('typed answers', () => {
             {mark: 'wrong', colour: 'rgb(250, 205, 205)'},
             {mark: 'right', colour: 'rgb(200, 240, 200)'},
         ]);
-        const summary = await page.$eval('#Text2', (box) => document.getElementById(box.getAttribute('aria-describedby')).textContent);
-        assert.match(summary, /^Línea 1: correcta .* Línea 2: incorrecta \(tu respuesta: 9,99\)\. Línea 3: correcta/);
+        const summary = await page.$eval('#Text2', (box) =>
+            document.getElementById(box.getAttribute('aria-describedby')).textContent);
+        assert.match(summary,
+                     /^Línea 1: correcta .* Línea 2: incorrecta \(tu respuesta: 9,99\)\. Línea 3: correcta/);
 
-        const secondLine = await page.$eval('#Box2 .marks > div:nth-child(2)', (row) => row.getBoundingClientRect().toJSON());
+        const secondLine = await area(page, '#Box2 .marks > div:nth-child(2)');
         await page.mouse.move(secondLine.x + 10, secondLine.y + secondLine.height / 2);
-        assert.equal(await page.$eval('#note', (note) => note.hidden ? null : note.textContent), 'Tu respuesta: 9,99');
+        assert.equal(await shownNote(page), 'Tu respuesta: 9,99');
         await page.mouse.move(5, 5);
-        assert.equal(await page.$eval('#note', (note) => note.hidden), true);
+        assert.equal(await shownNote(page), null);
         await page.touchscreen.tap(secondLine.x + 10, secondLine.y + secondLine.height / 2);
-        assert.equal(await page.$eval('#note', (note) => note.hidden ? null : note.textContent), 'Tu respuesta: 9,99');
+        assert.equal(await shownNote(page), 'Tu respuesta: 9,99');
     });
 
     it('come back with Ctrl+Z, and the tints go on edit and with the next example', async () => {
         const {page} = await open(link);
-        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        await firstExample(page);
         await page.click('#Text1', {clickCount: 3});
         await page.keyboard.type('40');
         await page.click('#Command2');
-        assert.equal(await page.$$eval('#Box1 .marks > .wrong', (all) => all.length), 1);
+        assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1);
         await page.focus('#Text1');
         await page.keyboard.down('Control');
         await page.keyboard.press('KeyZ');
         await page.keyboard.up('Control');
         assert.equal((await boxes(page))[0], '40');
-        assert.equal(await page.$$eval('#Box1 .marks > *', (all) => all.length), 0);
+        assert.equal(await marks(page, '#Box1 .marks > *'), 0);
         assert.equal(await page.$eval('#Text1', (box) => box.hasAttribute('aria-describedby')), false);
 
         await page.click('#Command2');
-        assert.equal(await page.$$eval('#Box1 .marks > .wrong', (all) => all.length), 1);
+        assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1);
         await page.focus('#Text1');
         await page.keyboard.type('1');
-        assert.equal(await page.$$eval('#Box1 .marks > *', (all) => all.length), 0);
+        assert.equal(await marks(page, '#Box1 .marks > *'), 0);
 
         await page.click('#Command2');
         await page.click('#Text1', {clickCount: 3});
         await page.keyboard.type('40');
         await page.click('#Command2');
-        assert.equal(await page.$$eval('#Box1 .marks > *', (all) => all.length), 1);
+        assert.equal(await marks(page, '#Box1 .marks > *'), 1);
         await page.click('#Command1');
         await frame(page);
-        assert.equal(await page.$$eval('.marks > *', (all) => all.length), 0);
+        assert.equal(await marks(page, '.marks > *'), 0);
     });
 
     it('a megabyte pasted at once is judged and the page stays responsive', async () => {
         const {page} = await open(link);
-        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        await firstExample(page);
         await page.focus('#Text3');
         await page.evaluate(() => {
             const line = 'distan 1= 5 m ; t= 4 s ';
@@ -293,7 +310,7 @@ describe('typed answers', () => {
 describe('the worksheet link', () => {
     it('opens the sheet\'s exercise, and "Nuevo Ejemplo" goes on with the next ones', async () => {
         const {page} = await open('?seed=2026&exercise=3');
-        await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+        await linkedExample(page);
         assert.equal(await description(page), examples.get('2026/3/,').description);
         for (const exercise of [4, 5, 6]) {
             await page.click('#Command1');
@@ -306,7 +323,7 @@ describe('the worksheet link', () => {
 
     it('opens an exercise late in the largest sheet of the largest seed', async () => {
         const {page} = await open('?seed=2147483647&exercise=999');
-        await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+        await linkedExample(page);
         assert.equal(await page.$eval('#notice', (notice) => notice.hidden), true);
         // Every third example is at rest, on a sheet as in the window.
         assert.match(await description(page), /Tramo 2: .* en reposo/);
@@ -314,17 +331,20 @@ describe('the worksheet link', () => {
 
     it('uses the decimal separator of the browser\'s language', async () => {
         const {page} = await open('?seed=2026&exercise=1', {locale: 'en-GB'});
-        await page.waitForFunction(() => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+        await linkedExample(page);
         assert.equal(await description(page), examples.get('2026/1/.').description);
     });
 
-    for (const query of ['?seed=0&exercise=1', '?seed=2147483648&exercise=1', '?seed=abc', '?seed=-5&exercise=2',
-                         '?seed=1e3&exercise=1', '?seed=12&exercise=0', '?seed=12&exercise=1001',
-                         '?seed=12&exercise=2.5', '?exercise=4', '?seed=%F0%9F%98%80&exercise=<b>1</b>']) {
+    const badLinks = ['?seed=0&exercise=1', '?seed=2147483648&exercise=1', '?seed=abc',
+                      '?seed=-5&exercise=2', '?seed=1e3&exercise=1', '?seed=12&exercise=0',
+                      '?seed=12&exercise=1001', '?seed=12&exercise=2.5', '?exercise=4',
+                      '?seed=%F0%9F%98%80&exercise=<b>1</b>'];
+    for (const query of badLinks) {
         it(`shows a notice and the ordinary drill for ${query}`, async () => {
             const {page} = await open(query);
             await page.waitForFunction(() => !document.getElementById('notice').hidden);
-            assert.match(await page.$eval('#notice', (notice) => notice.textContent), /^El enlace no es válido: .* Se muestran ejemplos al azar\.$/);
+            assert.match(await page.$eval('#notice', (notice) => notice.textContent),
+                         /^El enlace no es válido: .* Se muestran ejemplos al azar\.$/);
             assert.equal(await description(page), 'Gráfica distancia/tiempo');
             await newExample(page);
         });
