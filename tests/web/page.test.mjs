@@ -44,6 +44,10 @@ const description = (page) => page.$eval('#Picture1', (canvas) => canvas.getAttr
 const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
 const area = (page, selector) =>
     page.$eval(selector, (element) => element.getBoundingClientRect().toJSON());
+const centre = async (page, selector) => {
+    const box = await area(page, selector);
+    return [box.x + box.width / 2, box.y + box.height / 2];
+};
 const shownNote = (page) => page.$eval('#note', (note) => (note.hidden ? null : note.textContent));
 const marks = (page, selector) => page.$$eval(selector, (all) => all.length);
 // Until the core has shown the example a link asks for.
@@ -106,7 +110,7 @@ describe('the window', () => {
         });
     }
 
-    it('stacks the controls in one column in their focus order on a phone', async () => {
+    it('stacks the controls in one column in their focus order on a phone, and answers a tap', async () => {
         const {page} = await open('', {width: 360, height: 740, ratio: 3});
         const order = ['Label1', 'Label6', 'Picture1', 'Command1', 'Label5', 'Text1', 'Command2',
                        'Label2', 'Text2', 'Label4', 'Text3', 'Label7', 'Label3'];
@@ -115,6 +119,8 @@ describe('the window', () => {
             return {id, top: box.top, bottom: box.bottom, right: box.right,
                     font: parseFloat(getComputedStyle(document.getElementById(id)).fontSize)};
         }), order);
+        await page.touchscreen.tap(...await centre(page, '#Command1'));
+        await firstExample(page);
         for (let i = 1; i < tops.length; ++i)
             assert.ok(tops[i].top > tops[i - 1].top, `${tops[i].id} under ${tops[i - 1].id}`);
         for (const control of tops) {
