@@ -23,7 +23,8 @@ def main(source, output):
     options.flavor = "woff2"
     options.layout_features = ["kern"]
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
-    font = TTFont(source)
+    # The source's own time stamp, so that the same font comes out of every build.
+    font = TTFont(source, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
     subsetter.subset(font)
