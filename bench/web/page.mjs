@@ -2,9 +2,9 @@
 // two taking turns and their medians compared, so that the ratios hold on a busy machine:
 // the site's weight compressed against its budget; navigation to first paint against a
 // bare static page with the same thirteen controls (bare.html); "Nuevo Ejemplo" to the
-// graph drawn against the same drawing calls made straight from JavaScript; and the
-// memory of the page (JavaScript heap and WebAssembly memory) after 2,000 clicks against
-// after 100.
+// graph drawn against the drawing calls of the core's last example made straight from
+// JavaScript; and the memory of the page (JavaScript heap and WebAssembly memory) after
+// 2,000 clicks against after 100.
 //
 // Usage: node bench/web/page.mjs SITE_DIR
 
@@ -72,39 +72,35 @@ async function firstFrames(browser, address) {
            `${median(page).toFixed(1)} ms against ${median(bare).toFixed(1)} ms`);
 }
 
-// The graph's calls of one example, as the native transcript writes them.
-const exampleCalls = [
-    ['drawLine', 1, 2000, 6000, 2000, 0x0000ff], ['drawLine', 250, 1, 250, 2100, 0x0000ff],
-    ['drawLine', 250, 2000, 730, 1400, 0xff0000], ['drawLine', 730, 1400, 1930, 800, 0xff0000],
-    ['drawLine', 1930, 800, 2650, 2000, 0xff0000], ['drawLine', 730, 1950, 730, 2050, -1],
-    ['printAtCurrent', '4'], ['drawLine', 1930, 1950, 1930, 2050, -1], ['printAtCurrent', '14'],
-    ['drawLine', 2650, 1950, 2650, 2050, -1], ['printAtCurrent', '20'],
-    ['drawLine', 200, 1400, 300, 1400, -1], ['printAtCurrent', '5,00'],
-    ['drawLine', 200, 800, 300, 800, -1], ['printAtCurrent', '10,00'],
-    ['plotPoint', 4000, 2300, 0xffffff], ['printAtCurrent', 't (s)'],
-    ['plotPoint', 320, 100, 0x9bffff], ['printAtCurrent', ' d  (m)'],
-];
-
 async function clicks(browser, address) {
     const {page} = await watchedPage(browser, {locale: 'es-ES'});
     await page.goto(`${address}site/`, {waitUntil: 'load'});
     await page.click('#Command1');
     await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
-    const [painted, work] = await page.evaluate(async (calls, runs, batch) => {
+    const [painted, work] = await page.evaluate(async (runs, batch) => {
         const {CanvasSurface} = await import('./canvasSurface.js');
         const canvas = document.getElementById('Picture1');
         const surface = new CanvasSurface(canvas);
         const button = document.getElementById('Command1');
         const boxes = ['Text1', 'Text2', 'Text3'].map((id) => document.getElementById(id));
+        // The calls the core made on its last click, to be made again from JavaScript.
+        let calls = [];
+        for (const method of ['clearSurface', 'drawLine', 'plotPoint', 'printAtCurrent', 'setDescription']) {
+            const draw = CanvasSurface.prototype[method];
+            CanvasSurface.prototype[method] = function (...args) {
+                if (this !== surface)
+                    calls.push([method, args]);
+                return draw.apply(this, args);
+            };
+        }
+        button.addEventListener('click', () => { calls = []; }, {capture: true});
         // The same click on a button of its own, drawing straight from JavaScript.
         const baseline = document.createElement('button');
         baseline.addEventListener('click', () => {
             for (const box of boxes)
                 box.value = ' ';
-            surface.clearSurface();
-            for (const [method, ...args] of calls)
+            for (const [method, args] of calls)
                 surface[method](...args);
-            surface.setDescription('Tramo 1');
         });
         // After the next frame has been painted.
         const painted = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
@@ -131,7 +127,7 @@ async function clicks(browser, address) {
             }
         }
         return [times.painted, times.work];
-    }, exampleCalls, clickRuns, clickBatch);
+    }, clickRuns, clickBatch);
     report('"Nuevo Ejemplo" to graph painted / the same calls from JavaScript', median(painted[0]) / median(painted[1]), '<= 1.2',
            `${median(painted[0]).toFixed(1)} ms against ${median(painted[1]).toFixed(1)} ms`);
     report('the same, the work alone (click to canvas drawn)', median(work[0]) / median(work[1]), 'reported',
