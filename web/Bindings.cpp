@@ -79,13 +79,13 @@ public:
 };
 
 // The drill of a worksheet: its n-th new example is the sheet's n-th exercise. With a
-// seed the page draws at random, it is the everyday drill: SplitMix64 makes an example
-// in a fraction of the time that reseeding a Mersenne Twister takes in WebAssembly.
+// seed from the clock, it is the everyday drill: SplitMix64 makes an example in a
+// fraction of the time that reseeding a Mersenne Twister takes in WebAssembly.
 Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextBox* text3,
     std::string decimalSeparator, std::uint32_t seed)
 {
-    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2,
-        *text3, std::move(decimalSeparator));
+    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2, *text3,
+        std::move(decimalSeparator));
 }
 
 } // namespace
@@ -103,6 +103,7 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
         .function("calculate", &Drill::calculate)
         .function("redraw", &Drill::redraw);
 
+    emscripten::function("seedFromClock", &SeededRandomSource::seedFromClock);
     emscripten::constant("smallestSeed", SeededRandomSource::smallestSeed);
     emscripten::constant("largestSeed", SeededRandomSource::largestSeed);
     emscripten::constant("largestExerciseCount", Worksheet::largestExerciseCount);

@@ -14,12 +14,6 @@ function decimalSeparator() {
     return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
-// The everyday drill is the worksheet of a seed drawn at random for this visit.
-function randomSeed(core) {
-    const [bits] = crypto.getRandomValues(new Uint32Array(1));
-    return core.smallestSeed + bits % (core.largestSeed - core.smallestSeed + 1);
-}
-
 // A whole number written plainly, or null.
 function wholeNumber(text) {
     return /^[0-9]{1,10}$/.test(text) ? Number(text) : null;
@@ -67,7 +61,8 @@ function start() {
         const sheet = sheetExercise(core, location.search);
         if (sheet?.notice)
             showNotice(sheet.notice);
-        const seed = sheet?.seed ?? randomSeed(core);
+        // The everyday drill is the worksheet of a seed taken from the clock.
+        const seed = sheet?.seed ?? core.seedFromClock();
         const drill = core.Drill.forSheet(jsSurface, ...jsBoxes, decimalSeparator(), seed);
         // A sheet's link opens showing its exercise.
         for (let n = 0; n < (sheet?.exercise ?? 0); ++n)
