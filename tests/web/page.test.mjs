@@ -130,6 +130,24 @@ describe('the window', () => {
         }
     });
 
+    it('shows the window\'s title, captions and texts as the desktop has them, spaces and all', async () => {
+        const {page} = await open();
+        const shown = await page.evaluate(() => [document.title, ...[
+            'Label1', 'Label2', 'Label4', 'Label5', 'Label6', 'Label7', 'Command1', 'Command2',
+        ].map((id) => document.getElementById(id).innerText)]);
+        assert.deepEqual(shown, [
+            'M.U.(r) Distancia/ Tiempo', 'Gráfica distancia/tiempo', 'Velocidad en cada tramo',
+            'Distancia al origen y  tiempo', 'Distancia total recorrida',
+            'La gráfica corresponde a un M.R.U realizado en varias etapas',
+            'Pulsa en"Nuevo Ejemplo" para obtener una gráfica. A partir de ella  calcula los datos '
+                + 'que correponden a  las ventanas de la derecha. Pulsando "Calcula" tendrás los '
+                + 'resultados correctos y podrás ver si coinciden con los obtenidos por ti.',
+            'Nuevo Ejemplo', 'Calcula',
+        ]);
+        assert.equal(shown[6].length, 236);
+        assert.equal(await page.$eval('#Label1', (label) => getComputedStyle(label).color), 'rgb(255, 0, 0)');
+    });
+
     it('opens with the graph focused, the boxes empty, and moves the focus in the desktop order', async () => {
         const {page} = await open();
         assert.deepEqual(await boxes(page), ['', '', '']);
