@@ -60,7 +60,6 @@ function writeOnePage() {
         .join('\n').replaceAll('</script', '<\\/script');
     let page = readFileSync(join(site, 'index.html'), 'utf8');
     page = replaceOnce(page, /<link rel="manifest"[^>]*>\n/, '');
-    page = replaceOnce(page, /<link rel="preload"[^>]*>\n/, '');
     page = replaceOnce(page, /href="icon-192.png"/, `href="${dataUrl('image/png', 'icon-192.png')}"`);
     page = replaceOnce(page, /url\("DistanciaTiempoSans.woff2"\)/,
                        `url("${dataUrl('font/woff2', 'DistanciaTiempoSans.woff2')}")`);
