@@ -151,6 +151,8 @@ async function memoryAfterClicks(browser, address) {
         WebAssembly.instantiate = (...args) => plain(...args).then(keep);
     });
     await page.goto(`${address}site/`, {waitUntil: 'load'});
+    await page.click('#Command1');
+    await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
     const session = await page.createCDPSession();
     const clickTimes = (count) => page.evaluate(async (n) => {
         for (let i = 0; i < n; ++i) {
