@@ -5,6 +5,8 @@
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {readdirSync, readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
@@ -401,6 +403,28 @@ describe('offline and from one file', () => {
         assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), [pathToFileURL(paths.onePage).href]);
         await page.close();
         assert.deepEqual(problems, []);
+    });
+});
+
+describe('the site', () => {
+    it('has a manifest whose icons are PNGs of the sizes it names', () => {
+        const manifest = JSON.parse(readFileSync(join(paths.site, 'manifest.webmanifest'), 'utf8'));
+        assert.equal(manifest.name, 'M.U.(r) Distancia/ Tiempo');
+        assert.equal(manifest.display, 'standalone');
+        assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+        for (const icon of manifest.icons) {
+            const png = readFileSync(join(paths.site, icon.src));
+            // The width and height of the image header, after the signature.
+            assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes);
+        }
+    });
+
+    it('keeps every one of its files in the service worker\'s cache', () => {
+        const worker = readFileSync(join(paths.site, 'sw.js'), 'utf8');
+        const kept = JSON.parse(worker.match(/^const files = (.*);$/m)[1]);
+        const files = readdirSync(paths.site).filter((name) => name !== 'sw.js').sort();
+        assert.deepEqual(kept, ['./', ...files]);
+        assert.match(worker, /^const version = 'distancia-tiempo-[0-9a-f]{16}';$/m);
     });
 });
 
