@@ -1,9 +1,49 @@
-// An answer box as the core's TextBox: a textarea the program fills whole, that tells
-// what the student typed, and whose lines can be tinted right or wrong with a note
-// shown on hover and on touch. The tints sit on a layer behind the transparent
-// textarea that wraps the text just as the textarea does; they go at the first edit.
+// An answer box as the core's TextBox, on a textarea, behaving as the desktop's box
+// does. The program fills it whole and reads what the student typed. Marked lines are
+// tinted right or wrong, with a tick or a cross at their right end and a note shown on
+// hover and on touch; the tints and signs sit on a layer behind the transparent textarea
+// that wraps the text just as the textarea does, so marking moves no text, and they go
+// at the first edit. Whatever the program writes, the student's last typed text stays
+// one Ctrl+Z away, and Ctrl+Y or Ctrl+Shift+Z redoes. A box takes at most longestText
+// characters and longestLine on a line, so that no paste can hold up the page; what does
+// not fit is left out, and a note by the box says so.
 
-const lineEnd = /\r\n/g;
+const longestText = 10000;
+const longestLine = 500;
+const textCutNote = 'No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.';
+
+// The inputs that put text in, and where their text comes from.
+const insertions = {
+    insertText: (event) => event.data ?? '',
+    insertReplacementText: (event) =>
+        event.dataTransfer?.getData('text/plain') ?? event.data ?? '',
+    insertFromPaste: (event) => event.dataTransfer?.getData('text/plain') ?? '',
+    insertFromDrop: (event) => event.dataTransfer?.getData('text/plain') ?? '',
+    insertLineBreak: () => '\n',
+    insertParagraph: () => '\n',
+};
+
+function withLineFeeds(text) {
+    return text.replace(/\r\n?|\u2029/g, '\n');
+}
+
+// The first `length` UTF-16 units of `text`, not splitting a surrogate pair.
+function leftPart(text, length) {
+    if (length >= text.length)
+        return text;
+    if (length > 0 && /[\ud800-\udbff]/.test(text[length - 1]))
+        --length;
+    return text.slice(0, Math.max(0, length));
+}
+
+function keyOf(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey)
+        return null;
+    const key = event.key.toLowerCase();
+    if (key === 'z')
+        return event.shiftKey ? 'redo' : 'undo';
+    return key === 'y' && !event.shiftKey ? 'redo' : null;
+}
 
 export class AnswerBox {
     constructor(textarea, note) {
@@ -11,16 +51,24 @@ export class AnswerBox {
         this.layer = textarea.parentElement.querySelector('.marks');
         this.note = note;
         this.marks = [];
+        // The student has changed the text since the program last wrote it.
         this.edited = false;
-        // What the student had typed when the program last replaced it, for Ctrl+Z.
-        this.replacedTyping = null;
+        // The student's last typed text that the program wrote over, for Ctrl+Z, and the
+        // program's text that Ctrl+Z took away, for Ctrl+Y.
+        this.typed = null;
+        this.undone = null;
         this.description = document.createElement('span');
         this.description.id = `${textarea.id}-verdicts`;
         this.description.hidden = true;
         textarea.after(this.description);
 
+        textarea.addEventListener('beforeinput', (event) => this.beforeInput(event));
         textarea.addEventListener('input', () => this.studentChanged());
-        textarea.addEventListener('keydown', (event) => this.undoKey(event));
+        textarea.addEventListener('keydown', (event) => {
+            const action = keyOf(event);
+            if (action && this.history(action))
+                event.preventDefault();
+        });
         textarea.addEventListener('scroll', () => { this.layer.scrollTop = textarea.scrollTop; });
         textarea.addEventListener('pointermove', (event) => this.showNoteAt(event));
         textarea.addEventListener('pointerdown', (event) => this.showNoteAt(event));
@@ -32,12 +80,18 @@ export class AnswerBox {
     }
 
     setText(text) {
-        const plain = text.replace(lineEnd, '\n');
-        if (plain === this.textarea.value && this.marks.length > 0)
+        const plain = withLineFeeds(text);
+        const value = this.textarea.value;
+        if (plain === value && (this.marks.length > 0 || this.edited || this.typed !== null)) {
+            // Nothing changes, so there is nothing new to undo and the marks stay.
+            this.edited = false;
             return;
-        this.replacedTyping = this.edited ? this.textarea.value : null;
+        }
+        if (this.edited)
+            this.typed = value;
         this.textarea.value = plain;
         this.edited = false;
+        this.undone = null;
         this.clearMarks();
     }
 
@@ -62,20 +116,72 @@ export class AnswerBox {
 
     studentChanged() {
         this.edited = true;
-        this.replacedTyping = null;
+        this.undone = null;
         this.clearMarks();
     }
 
-    // Ctrl+Z (Cmd+Z on a Mac) right after the program replaced the student's text brings
-    // that text back, as the desktop's undo does; otherwise the browser's own undo runs.
-    undoKey(event) {
-        const undo = (event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey
-            && event.key.toLowerCase() === 'z';
-        if (!undo || this.replacedTyping === null)
+    // Ctrl+Z right after the program wrote brings the student's last typed text back, and
+    // Ctrl+Y then brings the program's text again; true when it did. Otherwise the
+    // browser's own undo and redo run on the student's typing.
+    history(action) {
+        const box = this.textarea;
+        if (action === 'undo' && !this.edited && this.typed !== null) {
+            this.undone = box.value;
+            box.value = this.typed;
+            this.typed = null;
+            this.edited = true;
+            this.clearMarks();
+            return true;
+        }
+        if (action === 'redo' && this.undone !== null) {
+            this.typed = box.value;
+            box.value = this.undone;
+            this.undone = null;
+            this.edited = false;
+            return true;
+        }
+        return false;
+    }
+
+    beforeInput(event) {
+        if (event.inputType === 'historyUndo' || event.inputType === 'historyRedo') {
+            if (this.history(event.inputType === 'historyUndo' ? 'undo' : 'redo'))
+                event.preventDefault();
+            return;
+        }
+        this.hideNote();
+        const inserted = insertions[event.inputType]?.(event);
+        if (inserted === undefined)
+            return;
+        const text = withLineFeeds(inserted);
+        const fits = this.fitted(text);
+        if (fits.length === text.length || !event.cancelable)
             return;
         event.preventDefault();
-        this.textarea.value = this.replacedTyping;
+        const box = this.textarea;
+        box.setRangeText(fits, box.selectionStart, box.selectionEnd, 'end');
         this.studentChanged();
+        this.sayTextWasCut();
+    }
+
+    // The part of `text` that fits in place of the selection.
+    fitted(text) {
+        const {value, selectionStart: start, selectionEnd: end} = this.textarea;
+        const lineStart = value.lastIndexOf('\n', start - 1) + 1;
+        const lineEnd = value.indexOf('\n', end) < 0 ? value.length : value.indexOf('\n', end);
+        const kept = value.length - (end - start);
+        const lines = text.split('\n');
+        const cut = lines.map((line, i) => {
+            const before = i === 0 ? start - lineStart : 0;
+            const after = i === lines.length - 1 ? lineEnd - end : 0;
+            return leftPart(line, longestLine - before - after);
+        });
+        return leftPart(cut.join('\n'), longestText - kept);
+    }
+
+    sayTextWasCut() {
+        const box = this.textarea.getBoundingClientRect();
+        this.showNote(textCutNote, box.left, box.bottom + 2, 'cut');
     }
 
     clearMarks() {
@@ -95,23 +201,30 @@ export class AnswerBox {
             return event.clientY >= area.top && event.clientY < area.bottom;
         });
         const mark = row && this.marks.find((m) => this.layer.children[m.line] === row);
-        if (!mark) {
+        if (mark) {
+            const below = event.pointerType === 'touch' ? -32 : 16;
+            this.showNote(mark.note, event.clientX + 8, Math.max(4, event.clientY + below), 'mark');
+        } else if (this.noteShown === 'mark') {
             this.hideNote();
-            return;
         }
-        this.note.textContent = mark.note;
+    }
+
+    // The one note of the page, by this box: a line's note, or that text was cut.
+    showNote(text, left, top, kind) {
+        this.note.textContent = text;
         this.note.hidden = false;
-        const offset = event.pointerType === 'touch' ? -32 : 16;
-        const left = Math.min(event.clientX + 8, window.innerWidth - this.note.offsetWidth - 4);
-        this.note.style.left = `${left}px`;
-        this.note.style.top = `${Math.max(4, event.clientY + offset)}px`;
-        this.noteOwner = this;
+        const fitted = Math.min(left, window.innerWidth - this.note.offsetWidth - 4);
+        this.note.style.left = `${Math.max(4, fitted)}px`;
+        this.note.style.top = `${top}px`;
+        this.noteShown = kind;
+        this.note.dataset.owner = this.textarea.id;
     }
 
     hideNote() {
-        if (this.noteOwner === this) {
+        if (this.note.dataset.owner === this.textarea.id) {
             this.note.hidden = true;
-            this.noteOwner = null;
+            delete this.note.dataset.owner;
         }
+        this.noteShown = null;
     }
 }

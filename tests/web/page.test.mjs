@@ -274,59 +274,101 @@ describe('typed answers', () => {
 
         const secondLine = await area(page, '#Box2 .marks > div:nth-child(2)');
         await page.mouse.move(secondLine.x + 10, secondLine.y + secondLine.height / 2);
-        assert.equal(await shownNote(page), 'Tu respuesta: 9,99');
+        // The core's note on the line, which quotes what was typed.
+        const note = await shownNote(page);
+        assert.match(note, /Tu respuesta: 9,99 /);
         await page.mouse.move(5, 5);
         assert.equal(await shownNote(page), null);
         await page.touchscreen.tap(secondLine.x + 10, secondLine.y + secondLine.height / 2);
-        assert.equal(await shownNote(page), 'Tu respuesta: 9,99');
+        assert.equal(await shownNote(page), note);
     });
 
-    it('come back with Ctrl+Z, and the tints go on edit and with the next example', async () => {
+    const press = async (page, modifiers, key) => {
+        for (const modifier of modifiers)
+            await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        for (const modifier of [...modifiers].reverse())
+            await page.keyboard.up(modifier);
+    };
+
+    it('come back with Ctrl+Z whatever the program wrote since, and Ctrl+Y redoes', async () => {
         const {page} = await open(link);
+        const {answers} = examples.get('17/2/,');
         await firstExample(page);
         await page.click('#Text1', {clickCount: 3});
         await page.keyboard.type('40');
         await page.click('#Command2');
         assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1);
+        await page.click('#Command2');
+        assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1, 'the same answers again keep the marks');
+        await page.click('#Command1');
+        await page.click('#Command2');
+        const secondAnswer = (await boxes(page))[0];
+        assert.notEqual(secondAnswer, answers[0]);
+
         await page.focus('#Text1');
-        await page.keyboard.down('Control');
-        await page.keyboard.press('KeyZ');
-        await page.keyboard.up('Control');
+        await press(page, ['Control'], 'KeyZ');
         assert.equal((await boxes(page))[0], '40');
         assert.equal(await marks(page, '#Box1 .marks > *'), 0);
         assert.equal(await page.$eval('#Text1', (box) => box.hasAttribute('aria-describedby')), false);
+        await press(page, ['Control'], 'KeyY');
+        assert.equal((await boxes(page))[0], secondAnswer);
+        await press(page, ['Control'], 'KeyZ');
+        assert.equal((await boxes(page))[0], '40');
+        await press(page, ['Control', 'Shift'], 'KeyZ');
+        assert.equal((await boxes(page))[0], secondAnswer);
 
+        await press(page, ['Control'], 'KeyZ');
         await page.click('#Command2');
-        assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1);
-        await page.focus('#Text1');
+        assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1, 'the typed text is read again');
+    });
+
+    it('lose their tints and signs on edit and with the next example', async () => {
+        const {page} = await open(link);
+        await firstExample(page);
+        await page.type('#Text2', '0,58\n7\n-2,25');
+        await page.click('#Command2');
+        // A tick is the corner of a dark green border; a cross two dark red bars.
+        const signs = await page.$$eval('#Box2 .marks > div', (rows) => rows.map((row) => {
+            const [before, after] = ['::before', '::after'].map((part) => getComputedStyle(row, part));
+            return after.borderBottomColor === 'rgb(0, 100, 0)' && after.borderBottomWidth !== '0px' ? 'tick'
+                : before.backgroundColor === 'rgb(160, 0, 0)' && after.backgroundColor === 'rgb(160, 0, 0)' ? 'cross'
+                : 'none';
+        }));
+        assert.deepEqual(signs, ['tick', 'cross', 'tick']);
+        await page.focus('#Text2');
         await page.keyboard.type('1');
-        assert.equal(await marks(page, '#Box1 .marks > *'), 0);
+        assert.equal(await marks(page, '#Box2 .marks > *'), 0);
 
         await page.click('#Command2');
-        await page.click('#Text1', {clickCount: 3});
+        await page.click('#Text2', {clickCount: 3});
         await page.keyboard.type('40');
         await page.click('#Command2');
-        assert.equal(await marks(page, '#Box1 .marks > *'), 1);
+        assert.equal(await marks(page, '#Box2 .marks > *'), 3);
         await page.click('#Command1');
         await frame(page);
         assert.equal(await marks(page, '.marks > *'), 0);
     });
 
-    it('a megabyte pasted at once is judged and the page stays responsive', async () => {
+    it('take no more than fits, say so, and stay responsive under a megabyte pasted', async () => {
         const {page} = await open(link);
         await firstExample(page);
-        await page.focus('#Text3');
-        await page.evaluate(() => {
-            const line = 'distan 1= 5 m ; t= 4 s ';
-            const paste = new DataTransfer();
-            paste.setData('text/plain', line.repeat(Math.ceil((1 << 20) / line.length)));
-            document.getElementById('Text3').select();
-            document.execCommand('insertText', false, paste.getData('text/plain'));
-        });
-        assert.ok((await boxes(page))[2].length >= 1 << 20);
+        const line = 'distan 1= 5 m ; t= 4 s\n';
+        for (const [paste, lengths] of [
+            [line.repeat(Math.ceil((1 << 20) / line.length)), null],
+            ['9'.repeat(1 << 20), [500]],
+        ]) {
+            await page.focus('#Text3');
+            await press(page, ['Control'], 'KeyA');
+            await page.keyboard.sendCharacter(paste);
+            const text = (await boxes(page))[2];
+            assert.equal(text.length, lengths ? lengths[0] : 10000);
+            assert.ok(text.split('\n').every((row) => row.length <= 500));
+            assert.equal(await shownNote(page),
+                         'No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.');
+        }
         await page.click('#Command2');
-        const note = await page.$eval('#Box3 .marks > div', (row) => row.className);
-        assert.equal(note, 'wrong');
+        assert.equal(await page.$eval('#Box3 .marks > div', (row) => row.className), 'wrong');
         await page.click('#Text1', {clickCount: 3});
         await page.keyboard.type('7');
         assert.equal((await boxes(page))[0], '7');
