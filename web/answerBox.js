@@ -8,6 +8,7 @@
 // characters and longestLine on a line, so that no paste can hold up the page; what does
 // not fit is left out, and a note by the box says so.
 
+// The desktop's answer box takes the same, and says so in the same words.
 const longestText = 10000;
 const longestLine = 500;
 const textCutNote = 'No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.';
