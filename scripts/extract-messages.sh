@@ -1,10 +1,12 @@
 #!/bin/sh
 # Writes the template of the program's texts (po/distancia-tiempo.pot) to the file named,
-# extracted by xgettext from the C++ sources, then from the desktop entry and the AppStream
-# metadata. In C++ a text is marked by the call that looks it up (text, translated) or,
-# where it is defined away from that, by translatable(); "// TRANSLATORS:" comments above
-# it go to the translators. Locations name the file only, so the template changes with
-# the texts, not with every edit above them.
+# extracted by xgettext from the C++ sources, the web page's JavaScript modules, then from
+# the desktop entry and the AppStream metadata. In C++ and JavaScript a text is marked by
+# the call that looks it up (text, translated) or, where it is defined away from that, by
+# translatable(); "// TRANSLATORS:" comments above it go to the translators. In
+# JavaScript a text with numbered placeholders (%1) has "// xgettext:qt-format" above it,
+# so that msgfmt checks them as it does the C++ ones. Locations name the file only, so the
+# template changes with the texts, not with every edit above them.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 output=$1
@@ -18,5 +20,8 @@ find app platform presentation exercise -name '*.cpp' -o -name '*.h' | LC_ALL=C 
         --keyword --keyword=text --keyword=translatable --keyword=translated \
         --add-comments=TRANSLATORS: --add-location=file --sort-by-file \
         --copyright-holder="Equipo Distancia/Tiempo" $header
+xgettext --join-existing --output="$output" --from-code=UTF-8 --language=JavaScript \
+    --keyword --keyword=translatable --keyword=translated \
+    --add-comments=TRANSLATORS: --add-location=file --sort-by-file $header web/*.js
 xgettext --join-existing --output="$output" --from-code=UTF-8 --add-location=file --sort-by-file \
     $header app/data/*.desktop.in app/data/*.metainfo.xml.in

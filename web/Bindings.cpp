@@ -1,7 +1,8 @@
 // The page's one way into the core: the drill behind the two buttons, and the drawing
-// surface and answer boxes as the page implements them in JavaScript, with the limits
-// of a worksheet's link.
+// surface, answer boxes and catalogue as the page implements them in JavaScript, with
+// the limits of a worksheet's link.
 
+#include "Catalogue.h"
 #include "DrawingSurface.h"
 #include "Drill.h"
 #include "SeededRandomSource.h"
@@ -78,14 +79,26 @@ public:
     }
 };
 
+// A Catalogue whose texts come from a JavaScript object holding the chosen language's,
+// so that the page can change language under a running drill.
+class JsCatalogue final : public emscripten::wrapper<Catalogue> {
+public:
+    EMSCRIPTEN_WRAPPER(JsCatalogue);
+
+    std::string text(std::string_view msgid) const override
+    {
+        return call<std::string>("text", std::string(msgid));
+    }
+};
+
 // The drill of a worksheet: its n-th new example is the sheet's n-th exercise. With a
 // seed from the clock, it is the everyday drill: SplitMix64 makes an example in a
 // fraction of the time that reseeding a Mersenne Twister takes in WebAssembly.
 Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextBox* text3,
-    std::string decimalSeparator, std::uint32_t seed)
+    std::string decimalSeparator, const Catalogue* catalogue, std::uint32_t seed)
 {
     return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2, *text3,
-        std::move(decimalSeparator));
+        std::move(decimalSeparator), *catalogue);
 }
 
 } // namespace
@@ -96,6 +109,7 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
 
     emscripten::class_<DrawingSurface>("DrawingSurface").allow_subclass<JsSurface>("JsSurface");
     emscripten::class_<TextBox>("TextBox").allow_subclass<JsTextBox>("JsTextBox");
+    emscripten::class_<Catalogue>("Catalogue").allow_subclass<JsCatalogue>("JsCatalogue");
 
     emscripten::class_<Drill>("Drill")
         .class_function("forSheet", &sheetDrill, allow_raw_pointers())

@@ -8,10 +8,13 @@
 // characters and longestLine on a line, so that no paste can hold up the page; what does
 // not fit is left out, and a note by the box says so.
 
+import {translatable, translated} from './languages.js';
+
 // The desktop's answer box takes the same, and says so in the same words.
 const longestText = 10000;
 const longestLine = 500;
-const textCutNote = 'No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.';
+// TRANSLATORS: shown by a box that refused typed or pasted text.
+const textCutNote = translatable('No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.');
 
 // The inputs that put text in, and where their text comes from.
 const insertions = {
@@ -182,7 +185,7 @@ export class AnswerBox {
 
     sayTextWasCut() {
         const box = this.textarea.getBoundingClientRect();
-        this.showNote(textCutNote, box.left, box.bottom + 2, 'cut');
+        this.showNote(translated(textCutNote), box.left, box.bottom + 2, 'cut');
     }
 
     clearMarks() {

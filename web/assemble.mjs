@@ -1,8 +1,9 @@
 // Finishes the site once its other files are in place: writes index.html with the style
 // sheet inside, so that nothing holds up the window's first paint, fills in the service
 // worker's list of files and its version (a digest of their contents), and writes the
-// one-file page, with the font, the icon, the modules and the core (WebAssembly
-// embedded) inlined too, for opening from disk or uploading to a virtual classroom.
+// one-file page, with the font, the icon, the modules, the catalogues of the languages
+// (the site's *.json) and the core (WebAssembly embedded) inlined too, for opening from
+// disk or uploading to a virtual classroom.
 //
 // Usage: node assemble.mjs SITE_DIR SOURCE_DIR SINGLE_FILE_CORE.js ONE_FILE_PAGE.html
 
@@ -13,7 +14,7 @@ import {join} from 'node:path';
 const [site, source, singleFileCore, onePage] = process.argv.slice(2);
 
 // The page's modules in the order they are needed; each imports only those before it.
-const modules = ['answerBox.js', 'canvasSurface.js', 'main.js'];
+const modules = ['languages.js', 'answerBox.js', 'canvasSurface.js', 'main.js'];
 
 function writeIndex() {
     const style = readFileSync(join(source, 'page.css'), 'utf8');
@@ -37,14 +38,22 @@ function dataUrl(type, file) {
     return `data:${type};base64,${readFileSync(join(site, file)).toString('base64')}`;
 }
 
+// The catalogues by language code, as a script's object.
+function catalogues() {
+    const entries = readdirSync(site).filter((name) => name.endsWith('.json')).sort()
+        .map((name) => `${JSON.stringify(name.replace(/\.json$/, ''))}: ${readFileSync(join(site, name), 'utf8')}`);
+    return `{${entries.join(',\n')}}`;
+}
+
 // One module's text without its imports and export keywords, as the modules then share
-// one script; the names they declare at the top are all different. The core, loaded
-// later by the site, is there already.
+// one script; the names they declare at the top are all different. The core and the
+// catalogues, fetched later by the site, are there already.
 function inlined(text) {
     return text.split('\n')
         .filter((line) => !/^import .* from '\.\/.*';$/.test(line))
         .map((line) => line.replace(/^export (default [A-Za-z]+;)?/, '')
-            .replace("import('./core.js')", 'Promise.resolve({default: createCore})'))
+            .replace("import('./core.js')", 'Promise.resolve({default: createCore})')
+            .replace('fetch(`${code}.json`).then(jsonOf)', 'Promise.resolve(embeddedCatalogues[code])'))
         .join('\n');
 }
 
@@ -56,6 +65,7 @@ function replaceOnce(text, pattern, replacement) {
 
 function writeOnePage() {
     const script = [inlined(readFileSync(singleFileCore, 'utf8')),
+                    `const embeddedCatalogues = ${catalogues()};`,
                     ...modules.map((name) => inlined(readFileSync(join(site, name), 'utf8')))]
         .join('\n').replaceAll('</script', '<\\/script');
     let page = readFileSync(join(site, 'index.html'), 'utf8');

@@ -1,9 +1,10 @@
-// Start-up: the window is already painted from HTML and CSS; here the core arrives, the
-// buttons are wired to the drill, the graph follows the canvas's size, and a worksheet's
-// link (?seed=S&exercise=K) opens that sheet's exercise.
+// Start-up: the window is already painted from HTML and CSS; here the page takes its
+// language, the core arrives, the buttons are wired to the drill, the graph follows the
+// canvas's size, and a worksheet's link (?seed=S&exercise=K) opens that sheet's exercise.
 
 import {AnswerBox} from './answerBox.js';
 import {CanvasSurface} from './canvasSurface.js';
+import {chosenLanguage, rememberLanguage, rememberedLanguage, translated, useLanguage} from './languages.js';
 
 const fontLoad = '10px "Distancia Tiempo Sans"';
 
@@ -20,7 +21,7 @@ function wholeNumber(text) {
 }
 
 // The worksheet's exercise the address asks for: {seed, exercise}; null for none; a
-// notice in Spanish when it cannot be shown.
+// notice when it cannot be shown.
 function sheetExercise(core, query) {
     const params = new URLSearchParams(query);
     if (!params.has('seed') && !params.has('exercise'))
@@ -28,20 +29,71 @@ function sheetExercise(core, query) {
     const seed = wholeNumber(params.get('seed') ?? '');
     const exercise = wholeNumber(params.get('exercise') ?? '1');
     if (seed === null || seed < core.smallestSeed || seed > core.largestSeed) {
-        return {notice: 'El enlace no es válido: la semilla de la hoja ha de ser un número '
-                + `entero de ${core.smallestSeed} a ${core.largestSeed}. Se muestran ejemplos al azar.`};
+        // TRANSLATORS: a worksheet's link with a bad seed; %1 and %2 are the limits.
+        // xgettext:qt-format
+        return {notice: translated('El enlace no es válido: la semilla de la hoja ha de ser un número '
+                + 'entero de %1 a %2. Se muestran ejemplos al azar.', core.smallestSeed, core.largestSeed)};
     }
     if (exercise === null || exercise < 1 || exercise > core.largestExerciseCount) {
-        return {notice: 'El enlace no es válido: el ejercicio ha de ser un número entero de 1 a '
-                + `${core.largestExerciseCount}. Se muestran ejemplos al azar.`};
+        // TRANSLATORS: a worksheet's link with a bad exercise number; %1 is the largest.
+        // xgettext:qt-format
+        return {notice: translated('El enlace no es válido: el ejercicio ha de ser un número entero de 1 a '
+                + '%1. Se muestran ejemplos al azar.', core.largestExerciseCount)};
     }
     return {seed, exercise};
 }
 
+// Notices add up: a link may hold both a language and a worksheet the page cannot show.
 function showNotice(text) {
     const notice = document.getElementById('notice');
-    notice.textContent = text;
+    notice.textContent = notice.hidden ? text : `${notice.textContent} ${text}`;
     notice.hidden = false;
+}
+
+// Longer codes than any language's are cut, so that a notice keeps to its place.
+const longestShownCode = 20;
+
+// The language the page opens in, and the page's choice of language, which switches
+// every text at once, the core's too (redraw), and is remembered for the next visit.
+function startLanguage(redraw) {
+    const select = document.getElementById('Language');
+    const codes = [...select.options].map((option) => option.value);
+    const {code, unknown} = chosenLanguage(codes, location.search, rememberedLanguage(),
+                                           navigator.languages ?? [navigator.language]);
+    select.value = code;
+    let shown = code;
+    select.addEventListener('change', () => {
+        const wanted = select.value;
+        useLanguage(wanted).then((switched) => {
+            if (!switched)
+                return;
+            shown = wanted;
+            rememberLanguage(wanted);
+            // The address keeps saying the language shown, for a reload or a shared link.
+            const address = new URL(location.href);
+            if (address.searchParams.has('lang')) {
+                address.searchParams.set('lang', wanted);
+                history.replaceState(history.state, '', address);
+            }
+            redraw();
+        }, () => {
+            select.value = shown;
+        });
+    });
+    // A catalogue that cannot be had leaves the page in Spanish.
+    const opened = useLanguage(code).catch(() => {
+        select.value = shown = 'es';
+        return useLanguage('es');
+    });
+    return opened.then(() => {
+        if (unknown !== undefined) {
+            const named = unknown.length > longestShownCode
+                ? `${unknown.slice(0, longestShownCode)}…` : unknown;
+            // TRANSLATORS: %1 is the code of a language as the link has it (?lang=...).
+            // xgettext:qt-format
+            showNotice(translated('El enlace pide un idioma que la página no tiene, «%1».', named));
+        }
+    });
 }
 
 function start() {
@@ -50,20 +102,25 @@ function start() {
     const boxes = ['Text1', 'Text2', 'Text3'].map(
         (id) => new AnswerBox(document.getElementById(id), note));
     const surface = new CanvasSurface(canvas);
+    // Texts of the page's language, for the core, whichever language that is by then.
+    const catalogue = {text: (msgid) => translated(msgid)};
+    let drill = null;
+    const language = startLanguage(() => drill?.redraw());
 
     // The core is fetched once the window has been painted, and clicks made while it is
     // on its way are answered when it arrives.
     const painted = new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
     const coreLoaded = painted.then(() => import('./core.js')).then((module) => module.default());
-    const ready = Promise.all([coreLoaded, document.fonts.load(fontLoad)]).then(([core]) => {
+    const ready = Promise.all([coreLoaded, document.fonts.load(fontLoad), language]).then(([core]) => {
         const jsSurface = core.DrawingSurface.implement(surface);
         const jsBoxes = boxes.map((box) => core.TextBox.implement(box));
+        const jsCatalogue = core.Catalogue.implement(catalogue);
         const sheet = sheetExercise(core, location.search);
         if (sheet?.notice)
             showNotice(sheet.notice);
         // The everyday drill is the worksheet of a seed taken from the clock.
         const seed = sheet?.seed ?? core.seedFromClock();
-        const drill = core.Drill.forSheet(jsSurface, ...jsBoxes, decimalSeparator(), seed);
+        drill = core.Drill.forSheet(jsSurface, ...jsBoxes, decimalSeparator(), jsCatalogue, seed);
         // A sheet's link opens showing its exercise.
         for (let n = 0; n < (sheet?.exercise ?? 0); ++n)
             drill.newExample();
@@ -84,7 +141,7 @@ function start() {
     window.addEventListener('resize', refit);
     canvas.focus();
     ready.catch(() => showNotice(
-        'Este navegador no ha podido cargar el programa. Prueba con uno más reciente.'));
+        translated('Este navegador no ha podido cargar el programa. Prueba con uno más reciente.')));
 }
 
 // Offline after one visit. The one-file page comes without a manifest and a service

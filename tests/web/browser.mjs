@@ -36,8 +36,11 @@ export async function launchBrowser() {
 }
 
 // A new page that records its problems: console errors and warnings, uncaught errors,
-// failed requests, and requests for anything but the page's own files.
-export async function watchedPage(browser, {width = 590, height = 347, ratio = 1, locale} = {}) {
+// failed requests, and requests for anything but the page's own files. The browser's
+// preferred languages (navigator.languages, as an Accept-Language list) are Spanish
+// unless given; `locale`, the language of its number formats, is separate.
+export async function watchedPage(browser, {width = 590, height = 347, ratio = 1, locale,
+                                            languages = 'es-ES,es'} = {}) {
     const page = await browser.newPage();
     const problems = [];
     page.on('console', (message) => {
@@ -52,10 +55,11 @@ export async function watchedPage(browser, {width = 590, height = 347, ratio = 1
             problems.push(`request elsewhere: ${request.url()}`);
     });
     await page.setViewport({width, height, deviceScaleFactor: ratio});
-    if (locale) {
-        const session = await page.createCDPSession();
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setUserAgentOverride',
+                       {userAgent: await browser.userAgent(), acceptLanguage: languages});
+    if (locale)
         await session.send('Emulation.setLocaleOverride', {locale});
-    }
     return {page, problems};
 }
 

@@ -1,16 +1,18 @@
 // The page in headless Chromium, served with the strict Content-Security-Policy: its
 // layout, both buttons, typed answers with their marks and undo, the worksheet's link,
-// offline use, the one-file page from disk, a megabyte pasted, and on every page no
-// console error or warning and no request beyond the page's own files.
+// its languages, offline use, the one-file page from disk, a megabyte pasted, and on
+// every page no console error or warning and no request beyond the page's own files.
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {readdirSync, readFileSync} from 'node:fs';
+import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
-import {pathToFileURL} from 'node:url';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {serve} from '../../scripts/serve-web.mjs';
+import {chosenLanguage, pageTexts} from '../../web/languages.js';
 import {launchBrowser, newExample, paths, watchedPage} from './browser.mjs';
 
 // The native core's transcript: per worksheet exercise, its description and answers.
@@ -419,6 +421,168 @@ describe('the worksheet link', () => {
     }
 });
 
+describe('the languages', () => {
+    const root = fileURLToPath(new URL('../..', import.meta.url));
+    const translated = ['ca', 'gl', 'eu', 'en'];
+    const catalogue = (code) =>
+        (code === 'es' ? {} : JSON.parse(readFileSync(join(paths.site, `${code}.json`), 'utf8')));
+    // What the page shows for a msgid in a language, its placeholders as given.
+    const inLanguage = (code, msgid) => catalogue(code)[msgid] ?? msgid;
+    const shownTexts = (page) => page.evaluate((texts) => texts.map(([selector, attribute]) => {
+        const element = document.querySelector(selector);
+        return attribute ? element.getAttribute(attribute) : element.textContent;
+    }), pageTexts);
+    // Until the graph's spoken description opens with its first stage in the language.
+    const describedIn = (page, code) => {
+        const stage = inLanguage(code, 'Tramo 1: de 0 s a %1 s, se aleja del origen hasta %2 m.');
+        const pattern = `^${stage.replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/%[12]/g, '[0-9.,]+')}`;
+        return page.waitForFunction((opening) => new RegExp(opening).test(
+            document.getElementById('Picture1').getAttribute('aria-label')), {}, pattern);
+    };
+
+    it('are the choice\'s, es and the catalogues of po/LINGUAS, each holding every text the page shows', async () => {
+        const linguas = readFileSync(join(root, 'po/LINGUAS'), 'utf8').split('\n').filter((line) => line);
+        assert.deepEqual(linguas, translated);
+        const {page} = await open();
+        assert.deepEqual(await page.$$eval('#Language option', (all) => all.map((option) => option.value)),
+                         ['es', ...translated]);
+        for (const code of translated) {
+            for (const [, , msgid] of pageTexts)
+                assert.ok(catalogue(code)[msgid], `${code}: ${msgid}`);
+        }
+    });
+
+    it('take their msgids from the template, and their Spanish texts from the page as written', () => {
+        const work = mkdtempSync(join(tmpdir(), 'distancia-tiempo-msgids-'));
+        try {
+            const used = join(work, 'page.pot');
+            const scripts = readdirSync(join(root, 'web')).filter((name) => name.endsWith('.js'))
+                .map((name) => join(root, 'web', name));
+            execFileSync('xgettext', ['--language=JavaScript', '--from-code=UTF-8', '--keyword',
+                                      '--keyword=translatable', '--keyword=translated', `--output=${used}`,
+                                      ...scripts]);
+            // Fails naming any msgid of the page that the template lacks.
+            execFileSync('msgcmp', ['--use-untranslated', join(root, 'po/distancia-tiempo.pot'), used],
+                         {stdio: 'pipe'});
+        } finally {
+            rmSync(work, {recursive: true, force: true});
+        }
+        const html = readFileSync(join(root, 'web/index.html'), 'utf8');
+        for (const [, , msgid] of pageTexts)
+            assert.ok(html.includes(msgid), msgid);
+    });
+
+    it('follow the link first, then the choice remembered, then the browser\'s languages, then Spanish', () => {
+        const codes = ['es', ...translated];
+        for (const [query, remembered, preferred, expected] of [
+            ['?lang=ca', 'eu', ['en-GB'], {code: 'ca'}],
+            ['?seed=3&lang=GL-es', null, [], {code: 'gl'}],
+            ['', 'eu', ['en-GB'], {code: 'eu'}],
+            ['', null, ['fr-FR', 'ca-ES-valencia', 'en'], {code: 'ca'}],
+            ['', 'xx', ['en-US'], {code: 'en'}],
+            ['', null, ['fr', 'de'], {code: 'es'}],
+            ['?lang=xx', 'gl', ['en'], {code: 'gl', unknown: 'xx'}],
+            ['?lang=', null, ['eu'], {code: 'eu', unknown: ''}],
+            ['?lang=<b>pt</b>', null, [], {code: 'es', unknown: '<b>pt</b>'}],
+        ])
+            assert.deepEqual(chosenLanguage(codes, query, remembered, preferred), expected, `${query} ${remembered} ${preferred}`);
+    });
+
+    for (const code of ['es', ...translated]) {
+        for (const [how, query, languages] of [['the link', `?lang=${code}&`, 'es-ES,es'],
+                                               ['the browser\'s language', '?', `fr-FR,${code}-ES,es`]]) {
+            it(`speak ${code} chosen by ${how}: the page's texts, the core's, and its answers judged right`, async () => {
+                const {page} = await open(`${query}seed=2026&exercise=1`, {languages});
+                await describedIn(page, code);
+                assert.equal(await page.evaluate(() => document.documentElement.lang), code);
+                assert.equal(await page.$eval('#Language', (select) => select.value), code);
+                assert.equal(await page.title(), inLanguage(code, 'M.U.(r) Distancia/ Tiempo'));
+                // The graph's description aside, which the core has written.
+                assert.deepEqual((await shownTexts(page)).slice(0, 2),
+                                 pageTexts.slice(0, 2).map(([, , msgid]) => inLanguage(code, msgid)));
+                assert.deepEqual((await shownTexts(page)).slice(3),
+                                 pageTexts.slice(3).map(([, , msgid]) => inLanguage(code, msgid)));
+                if (code === 'es')
+                    assert.equal(await page.$eval('#notice', (notice) => notice.hidden), true);
+
+                await page.click('#Command2');
+                const answers = await boxes(page);
+                assert.ok(answers[0].startsWith(inLanguage(code, 'recorrido total= %1 m').split('%1')[0]),
+                          answers[0]);
+                if (code === 'es')
+                    assert.deepEqual(answers, examples.get('2026/1/,').answers);
+                // Each answer text typed back as the student's own is right.
+                for (const [n, answer] of answers.entries()) {
+                    await page.focus(`#Text${n + 1}`);
+                    await page.keyboard.down('Control');
+                    await page.keyboard.press('KeyA');
+                    await page.keyboard.up('Control');
+                    await page.keyboard.sendCharacter(answer.replaceAll('\r\n', '\n'));
+                }
+                await page.click('#Command2');
+                const verdicts = await page.$$eval('.marks > div', (all) => all.map((row) => row.className));
+                assert.equal(verdicts.length, answers.join('\n').split('\n').filter((line) => line.trim()).length);
+                assert.ok(verdicts.every((verdict) => verdict === 'right'), verdicts.join());
+            });
+        }
+    }
+
+    for (const [width, height] of [[590, 347], [360, 740]]) {
+        it(`fit every text of every language in its control, ${width} pixels wide`, async () => {
+            for (const code of ['es', ...translated]) {
+                const {page} = await open(`?lang=${code}&seed=2147483647&exercise=999`, {width, height});
+                await describedIn(page, code);
+                await page.click('#Command2');
+                const overflowing = await page.evaluate(() => [
+                    ...document.querySelectorAll('#Form1 > .label, button, #LanguageChoice, #Language, textarea'),
+                ].filter((control) => control.scrollWidth > control.clientWidth
+                    || control.scrollHeight > control.clientHeight).map((control) => control.id));
+                assert.deepEqual(overflowing, [], `${code}: ${overflowing}`);
+            }
+        });
+    }
+
+    it('switch at once on the page\'s choice, and are remembered', async () => {
+        const {page} = await open('?seed=2026&exercise=1');
+        await linkedExample(page);
+        await page.type('#Text1', '3');
+        const typed = await boxes(page);
+        try {
+            // From the graph, by the keyboard: past the six controls to the choice, then
+            // two languages down.
+            await page.focus('#Picture1');
+            for (let n = 0; n < 6; ++n)
+                await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'Language');
+            await page.keyboard.press('ArrowDown');
+            await page.keyboard.press('ArrowDown');
+            await page.waitForFunction((text) => document.getElementById('Label1').textContent === text,
+                                       {}, inLanguage('gl', 'Gráfica distancia/tiempo'));
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'gl');
+            // What was typed stays.
+            assert.deepEqual(await boxes(page), typed);
+
+            await page.reload({waitUntil: 'load'});
+            await describedIn(page, 'gl');
+            assert.equal(await page.$eval('#Language', (select) => select.value), 'gl');
+
+            // The link's language wins, but is not remembered; one the page lacks is said.
+            await page.goto(`${site}?lang=en`, {waitUntil: 'load'});
+            await page.waitForFunction((text) => document.getElementById('Label1').textContent === text,
+                                       {}, inLanguage('en', 'Gráfica distancia/tiempo'));
+            await page.goto(`${site}?lang=${'x'.repeat(100)}`, {waitUntil: 'load'});
+            await page.waitForFunction(() => !document.getElementById('notice').hidden);
+            assert.equal(await page.$eval('#notice', (notice) => notice.textContent),
+                         inLanguage('gl', 'El enlace pide un idioma que la página no tiene, «%1».')
+                             .replace('%1', `${'x'.repeat(20)}…`));
+            assert.equal(await page.$eval('#Label1', (label) => label.textContent),
+                         inLanguage('gl', 'Gráfica distancia/tiempo'));
+        } finally {
+            await page.evaluate(() => localStorage.clear());
+        }
+    });
+});
+
 describe('offline and from one file', () => {
     it('opens from its cache with the server stopped, once visited', async () => {
         const ownServer = await serve(paths.site);
@@ -430,6 +594,11 @@ describe('offline and from one file', () => {
         ownServer.closeAllConnections?.();
         await page.reload({waitUntil: 'load'});
         await newExample(page);
+        // Every language's catalogue is kept too.
+        await page.goto(`${address}?lang=eu`, {waitUntil: 'load'});
+        await page.waitForFunction(() => document.documentElement.lang === 'eu');
+        const basque = JSON.parse(readFileSync(join(paths.site, 'eu.json'), 'utf8'));
+        assert.equal(await page.$eval('#Command1', (button) => button.textContent), basque['Nuevo Ejemplo']);
         await page.close();
         assert.deepEqual(problems, []);
     });
@@ -442,7 +611,15 @@ describe('offline and from one file', () => {
         await newExample(page);
         await page.click('#Command2');
         assert.match((await boxes(page))[0], /^recorrido total= /);
-        assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), [pathToFileURL(paths.onePage).href]);
+        // The catalogues are inside it too.
+        const english = `${pathToFileURL(paths.onePage).href}?lang=en`;
+        await page.goto(english, {waitUntil: 'load'});
+        await page.click('#Command1');
+        await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+        await page.click('#Command2');
+        assert.match((await boxes(page))[0], /^total distance= /);
+        assert.deepEqual(requests.filter((url) => !url.startsWith('data:')),
+                         [pathToFileURL(paths.onePage).href, english]);
         await page.close();
         assert.deepEqual(problems, []);
     });
