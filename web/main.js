@@ -53,8 +53,9 @@ function showNotice(text) {
 // Longer codes than any language's are cut, so that a notice keeps to its place.
 const longestShownCode = 20;
 
-// The language the page opens in, and the page's choice of language, which switches
-// every text at once, the core's too (redraw), and is remembered for the next visit.
+// The language the page opens in, and the page's choice of language, which switches the
+// page's texts and the graph's captions (redraw) at once and is remembered for the next
+// visit; the core's other texts follow as it writes them again.
 function startLanguage(redraw) {
     const select = document.getElementById('Language');
     const codes = [...select.options].map((option) => option.value);
