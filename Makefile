@@ -126,7 +126,7 @@ bench: deps
 	cmake --build $(BENCH_DIR) --parallel $(JOBS)
 	export XDG_RUNTIME_DIR=$${XDG_RUNTIME_DIR:-$$(mktemp -d)}; \
 	./$(BENCH_DIR)/bench/bench_program && ./$(BENCH_DIR)/bench/bench_worksheet && \
-	./$(BENCH_DIR)/bench/bench_startup
+	./$(BENCH_DIR)/bench/bench_quiz && ./$(BENCH_DIR)/bench/bench_startup
 	$(MAKE) --no-print-directory bench-web
 
 # The page's weight, first paint, clicks and memory in headless Chromium.

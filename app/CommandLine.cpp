@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Quiz.h"
 #include "SeededRandomSource.h"
 #include "Worksheet.h"
 
@@ -18,12 +19,17 @@ const QString helpText = QStringLiteral(
     "  -v, --version        muestra la versión del programa y termina\n"
     "  --worksheet N        escribe una hoja de N ejercicios (de 1 a 1000) con sus\n"
     "                       soluciones en un PDF y termina, sin abrir la ventana\n"
-    "  --seed S             la semilla de la hoja (de 1 a 2147483647): la misma\n"
-    "                       semilla da siempre la misma hoja; sin ella, se toma del reloj\n"
-    "  --output ARCHIVO     el PDF de la hoja; sin esta opción, hoja-S.pdf en la\n"
-    "                       carpeta actual\n"
+    "  --quiz N             escribe un cuestionario de N preguntas (de 1 a 1000) para\n"
+    "                       el aula virtual (XML de Moodle) y termina, sin abrir la\n"
+    "                       ventana; la pregunta K es el ejercicio K de la hoja de la\n"
+    "                       misma semilla\n"
+    "  --seed S             la semilla de la hoja o del cuestionario (de 1 a\n"
+    "                       2147483647): la misma semilla da siempre los mismos\n"
+    "                       ejercicios; sin ella, se toma del reloj\n"
+    "  --output ARCHIVO     el archivo que se escribe; sin esta opción, hoja-S.pdf o\n"
+    "                       cuestionario-S.xml en la carpeta actual\n"
     "\n"
-    "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir la hoja,\n"
+    "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
     "2 si una opción o un argumento no es válido.\n");
 
 // Why the command line is refused; %1 and %2 are what was typed or the allowed range.
@@ -31,7 +37,11 @@ const QString unknownOption = QStringLiteral("Opción desconocida: %1");
 const QString missingValue = QStringLiteral("Falta el valor de la opción %1");
 const QString invalidOption = QStringLiteral("Opción no válida en %1");
 const QString unexpectedArgument = QStringLiteral("Argumento no esperado: %1");
-const QString onlyWithWorksheet = QStringLiteral("La opción %1 solo vale con --worksheet");
+const QString onlyWithWorksheetOrQuiz
+    = QStringLiteral("La opción %1 solo vale con --worksheet o --quiz");
+const QString worksheetAndQuiz = QStringLiteral(
+    "Las opciones «--worksheet» y «--quiz» no valen juntas: escribe la hoja y el cuestionario "
+    "con dos órdenes");
 const QString badExerciseCount
     = QStringLiteral("El número de ejercicios debe ser un número entero de 1 a %1, no %2");
 const QString badSeed = QStringLiteral("La semilla debe ser un número entero de %1 a %2, no %3");
@@ -113,30 +123,36 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
     const QCommandLineOption showVersion(
         {QStringLiteral("v"), QStringLiteral("version")}, QString());
     const QCommandLineOption worksheet(QStringLiteral("worksheet"), QString(), QStringLiteral("N"));
+    const QCommandLineOption quiz(QStringLiteral("quiz"), QString(), QStringLiteral("N"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("ARCHIVO"));
-    parser.addOptions({help, showVersion, worksheet, seed, output});
+    parser.addOptions({help, showVersion, worksheet, quiz, seed, output});
 
     if (!parser.parse(arguments))
-        return refusal(parseFailure(parser, arguments, {worksheet, seed, output}));
+        return refusal(parseFailure(parser, arguments, {worksheet, quiz, seed, output}));
     if (!parser.positionalArguments().isEmpty())
         return refusal(unexpectedArgument.arg(quoted(parser.positionalArguments().first())));
     if (parser.isSet(help))
         return requestOf(CommandLineRequest::Action::ShowHelp, helpText);
     if (parser.isSet(showVersion))
         return requestOf(CommandLineRequest::Action::ShowVersion, versionText.arg(version));
-    if (!parser.isSet(worksheet)) {
+    if (parser.isSet(worksheet) && parser.isSet(quiz))
+        return refusal(worksheetAndQuiz);
+    if (!parser.isSet(worksheet) && !parser.isSet(quiz)) {
         for (const QCommandLineOption& option : {seed, output})
             if (parser.isSet(option))
-                return refusal(onlyWithWorksheet.arg(quoted("--" + option.names().first())));
+                return refusal(onlyWithWorksheetOrQuiz.arg(quoted("--" + option.names().first())));
         return {};
     }
 
-    CommandLineRequest request = requestOf(CommandLineRequest::Action::WriteWorksheet);
-    const auto count = wholeNumber(parser.value(worksheet), 1, Worksheet::largestExerciseCount);
+    const bool isQuiz = parser.isSet(quiz);
+    CommandLineRequest request = requestOf(isQuiz ? CommandLineRequest::Action::WriteQuiz
+                                                  : CommandLineRequest::Action::WriteWorksheet);
+    const QString countText = parser.value(isQuiz ? quiz : worksheet);
+    const int largestCount = isQuiz ? Quiz::largestQuestionCount : Worksheet::largestExerciseCount;
+    const auto count = wholeNumber(countText, 1, static_cast<std::uint32_t>(largestCount));
     if (!count)
-        return refusal(badExerciseCount.arg(
-            QString::number(Worksheet::largestExerciseCount), quoted(parser.value(worksheet))));
+        return refusal(badExerciseCount.arg(QString::number(largestCount), quoted(countText)));
     request.exerciseCount = static_cast<int>(*count);
     if (parser.isSet(seed)) {
         request.seed = wholeNumber(

@@ -9,11 +9,11 @@
 // What the command line asks of the program. Without options it opens the window; the
 // texts are Spanish, as the program is.
 struct CommandLineRequest {
-    enum class Action { OpenWindow, ShowHelp, ShowVersion, WriteWorksheet, Refuse };
+    enum class Action { OpenWindow, ShowHelp, ShowVersion, WriteWorksheet, WriteQuiz, Refuse };
 
     Action action = Action::OpenWindow;
     QString output; // for standard output, or the reason for refusing
-    // For a worksheet: how many exercises, the seed if one was given, and the file.
+    // For a worksheet or a quiz: how many exercises, the seed if one was given, and the file.
     int exerciseCount = 0;
     std::optional<std::uint32_t> seed;
     QString file;

@@ -5,6 +5,7 @@
 #include "GraphExport.h"
 #include "PictureBox.h"
 #include "QtConversions.h"
+#include "QuizFile.h"
 #include "WindowLook.h"
 #include "WorksheetDialog.h"
 #include "WorksheetFile.h"
@@ -25,6 +26,7 @@ namespace {
 const QString copyGraphEntry = QStringLiteral("&Copiar gráfica");
 const QString saveGraphEntry = QStringLiteral("&Guardar gráfica como…");
 const QString worksheetEntry = QStringLiteral("&Hoja de ejercicios…");
+const QString quizEntry = QStringLiteral("Cuestionario para el aula &virtual…");
 const QString zoomInEntry = QStringLiteral("&Ampliar");
 const QString zoomOutEntry = QStringLiteral("&Reducir");
 const QString originalSizeEntry = QStringLiteral("&Tamaño original");
@@ -35,11 +37,19 @@ const QString pngFilter = QStringLiteral("Imagen PNG (*.png)");
 const QString pdfFilter = QStringLiteral("Documento PDF, en vectores (*.pdf)");
 const QString graphNotSaved = QStringLiteral("No se pudo guardar la gráfica");
 
+const QString worksheetTitle = QStringLiteral("Hoja de ejercicios");
 const QString saveWorksheetTitle = QStringLiteral("Guardar hoja de ejercicios");
 const QString worksheetFilter = QStringLiteral("Documento PDF (*.pdf)");
 const QString writingWorksheet = QStringLiteral("Escribiendo la hoja de ejercicios…");
-const QString cancelWriting = QStringLiteral("Cancelar");
 const QString worksheetNotSaved = QStringLiteral("No se pudo guardar la hoja");
+
+const QString quizTitle = QStringLiteral("Cuestionario para el aula virtual");
+const QString saveQuizTitle = QStringLiteral("Guardar cuestionario");
+const QString quizFilter = QStringLiteral("Cuestionario de Moodle, XML (*.xml)");
+const QString writingQuiz = QStringLiteral("Escribiendo el cuestionario…");
+const QString quizNotSaved = QStringLiteral("No se pudo guardar el cuestionario");
+
+const QString cancelWriting = QStringLiteral("Cancelar");
 
 } // namespace
 
@@ -65,6 +75,7 @@ TeacherActions::TeacherActions(
         Qt::WidgetShortcut, &TeacherActions::copyGraph);
     m_saveGraph = addAction(saveGraphEntry, {}, Qt::WidgetShortcut, &TeacherActions::saveGraphAs);
     addAction(worksheetEntry, {}, Qt::WidgetShortcut, &TeacherActions::makeWorksheet);
+    addAction(quizEntry, {}, Qt::WidgetShortcut, &TeacherActions::makeQuiz);
     auto* separator = new QAction(&m_picture);
     separator->setSeparator(true);
     m_picture.addAction(separator);
@@ -147,26 +158,58 @@ void TeacherActions::saveGraphAs()
 
 void TeacherActions::makeWorksheet()
 {
-    WorksheetDialog dialog(&m_window);
+    WorksheetDialog dialog(worksheetTitle, &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Worksheet sheet{dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator()};
-    QString path = QFileDialog::getSaveFileName(
-        &m_window, saveWorksheetTitle, defaultWorksheetFile(sheet.seed), worksheetFilter);
+    const QString path
+        = savePath(saveWorksheetTitle, defaultWorksheetFile(sheet.seed), worksheetFilter, ".pdf");
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
+    const FileWriteResult result = writeWithProgress(writingWorksheet,
+        [&](const PageProgress& progress) { return writeWorksheetFile(path, sheet, progress); });
+    if (result.outcome == FileWriteResult::Outcome::Failed)
+        QMessageBox::warning(&m_window, worksheetNotSaved, result.message);
+}
 
-    QProgressDialog progress(writingWorksheet, cancelWriting, 0, 1, &m_window);
+void TeacherActions::makeQuiz()
+{
+    WorksheetDialog dialog(quizTitle, &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Quiz quiz{dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator()};
+    const QString path = savePath(saveQuizTitle, defaultQuizFile(quiz.seed), quizFilter, ".xml");
+    if (path.isEmpty())
+        return;
+    const FileWriteResult result = writeWithProgress(writingQuiz,
+        [&](const QuestionProgress& progress) { return writeQuizFile(path, quiz, progress); });
+    if (result.outcome == FileWriteResult::Outcome::Failed)
+        QMessageBox::warning(&m_window, quizNotSaved, result.message);
+}
+
+// The file chosen in a save dialog, with the extension added when it has none of its own;
+// empty when the teacher cancels.
+QString TeacherActions::savePath(
+    const QString& title, const QString& suggested, const QString& filter, const QString& extension)
+{
+    QString path = QFileDialog::getSaveFileName(&m_window, title, suggested, filter);
+    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    return path;
+}
+
+// A long file is written with a progress dialog, which shows only when the writing takes a
+// while and can cancel it.
+FileWriteResult TeacherActions::writeWithProgress(const QString& label,
+    const std::function<FileWriteResult(const std::function<bool(int, int)>&)>& write)
+{
+    QProgressDialog progress(label, cancelWriting, 0, 1, &m_window);
     progress.setWindowModality(Qt::WindowModal);
-    const FileWriteResult result = writeWorksheetFile(path, sheet, [&](int done, int total) {
+    return write([&](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
-        // The dialog shows only for long sheets; until then the window still repaints.
+        // Until the dialog shows, the window still repaints.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return !progress.wasCanceled();
     });
-    if (result.outcome == FileWriteResult::Outcome::Failed)
-        QMessageBox::warning(&m_window, worksheetNotSaved, result.message);
 }

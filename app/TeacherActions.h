@@ -1,6 +1,10 @@
 #pragma once
 
+#include "SafeFile.h"
+
 #include <QObject>
+
+#include <functional>
 
 class Drill;
 class Form1;
@@ -9,9 +13,9 @@ class QAbstractButton;
 class QAction;
 
 // The teacher's tools on the window: the graph's context menu (right click, the Menu key
-// or Shift+F10) to copy the graph, save it and make a worksheet, and the zoom, whose
-// shortcuts work wherever the focus is in the window. The student's drill needs none of
-// them.
+// or Shift+F10) to copy the graph, save it and make a worksheet or a quiz, and the zoom,
+// whose shortcuts work wherever the focus is in the window. The student's drill needs none
+// of them.
 class TeacherActions : public QObject {
     Q_OBJECT
 
@@ -31,6 +35,11 @@ private:
     void copyGraph();
     void saveGraphAs();
     void makeWorksheet();
+    void makeQuiz();
+    QString savePath(const QString& title, const QString& suggested, const QString& filter,
+        const QString& extension);
+    FileWriteResult writeWithProgress(const QString& label,
+        const std::function<FileWriteResult(const std::function<bool(int, int)>&)>& write);
 
     Form1& m_window;
     PictureBox& m_picture;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int defaultExercises = 10;
 
-const QString title = QStringLiteral("Hoja de ejercicios");
 const QString countLabel = QStringLiteral("&Número de ejercicios:");
 const QString seedLabel = QStringLiteral("&Semilla (la misma semilla da la misma hoja):");
 // Its access key is not the N of the number of exercises.
@@ -24,7 +23,7 @@ const QString cancelButton = QStringLiteral("Cancelar");
 
 } // namespace
 
-WorksheetDialog::WorksheetDialog(QWidget* parent)
+WorksheetDialog::WorksheetDialog(const QString& title, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(title);

@@ -6,13 +6,13 @@
 
 class QSpinBox;
 
-// Asks the teacher for the number of exercises and the seed of a worksheet; a button
-// draws a new seed from the clock.
+// Asks the teacher for the number of exercises and the seed of a worksheet or a quiz,
+// named in the title; a button draws a new seed from the clock.
 class WorksheetDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit WorksheetDialog(QWidget* parent = nullptr);
+    explicit WorksheetDialog(const QString& title, QWidget* parent = nullptr);
 
     int exerciseCount() const;
     std::uint32_t seed() const;

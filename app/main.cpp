@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "QuizFile.h"
 #include "SeededRandomSource.h"
 #include "Translations.h"
 #include "WorksheetFile.h"
@@ -19,6 +20,10 @@ const QString oneExerciseReport
     = QStringLiteral("Hoja de 1 ejercicio, semilla %1, escrita en %2\n");
 const QString exercisesReport
     = QStringLiteral("Hoja de %1 ejercicios, semilla %2, escrita en %3\n");
+const QString oneQuestionReport
+    = QStringLiteral("Cuestionario de 1 pregunta, semilla %1, escrito en %2\n");
+const QString questionsReport
+    = QStringLiteral("Cuestionario de %1 preguntas, semilla %2, escrito en %3\n");
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -38,29 +43,35 @@ void withoutRuntimeFolderWarning(
     qtMessages(type, context, message);
 }
 
-// A worksheet from the command line: written without a window or a display.
-int writeWorksheetCommand(int argc, char* argv[], const CommandLineRequest& request)
+// A worksheet or a quiz from the command line: written without a window or a display.
+int writeFileCommand(int argc, char* argv[], const CommandLineRequest& request)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt writes a PDF's date with the local offset from universal time, or a shorter "Z"
     // where there is none; in universal time the sheet has the same bytes everywhere.
     qputenv("TZ", "UTC");
     QGuiApplication application(argc, argv);
+    const bool isQuiz = request.action == CommandLineRequest::Action::WriteQuiz;
     const std::uint32_t seed = request.seed.value_or(SeededRandomSource::seedFromClock());
-    const QString file = request.file.isEmpty() ? defaultWorksheetFile(seed) : request.file;
+    const QString file = !request.file.isEmpty() ? request.file
+        : isQuiz                                 ? defaultQuizFile(seed)
+                                                 : defaultWorksheetFile(seed);
     const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
-    const FileWriteResult result
-        = writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator});
+    const FileWriteResult result = isQuiz
+        ? writeQuizFile(file, {request.exerciseCount, seed, decimalSeparator})
+        : writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator});
     if (result.outcome != FileWriteResult::Outcome::Written) {
         print(stderr, failureReport.arg(printable(result.message)));
         return 1;
     }
-    // On standard error, as the sheet itself may go to standard output.
+    // On standard error, as the file itself may go to standard output.
     const QString shownSeed = QString::number(seed);
+    const QString& oneReport = isQuiz ? oneQuestionReport : oneExerciseReport;
+    const QString& manyReport = isQuiz ? questionsReport : exercisesReport;
     print(stderr,
-        request.exerciseCount == 1 ? oneExerciseReport.arg(shownSeed, printable(file))
-                                   : exercisesReport.arg(QString::number(request.exerciseCount),
-                                       shownSeed, printable(file)));
+        request.exerciseCount == 1
+            ? oneReport.arg(shownSeed, printable(file))
+            : manyReport.arg(QString::number(request.exerciseCount), shownSeed, printable(file)));
     return 0;
 }
 
@@ -83,7 +94,8 @@ int main(int argc, char* argv[])
         print(stderr, refusalReport.arg(request.output));
         return 2;
     case CommandLineRequest::Action::WriteWorksheet:
-        return writeWorksheetCommand(argc, argv, request);
+    case CommandLineRequest::Action::WriteQuiz:
+        return writeFileCommand(argc, argv, request);
     case CommandLineRequest::Action::OpenWindow:
         break;
     }

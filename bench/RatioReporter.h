@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +24,15 @@ double microsecondsOf(const std::function<void()>& work)
     work();
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+// The processor time the process spent on the work: unlike the time on the clock, it
+// does not grow while other programs have the processor.
+inline double cpuMicrosecondsOf(const std::function<void()>& work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    return 1e6 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 // Console output as usual, then each figure as a ratio against the baseline measured in

@@ -4,6 +4,7 @@
 #include "Examples.h"
 #include "GraphRenderer.h"
 #include "PdfPageWriter.h"
+#include "PeakMemory.h"
 #include "RatioReporter.h"
 #include "Worksheet.h"
 
@@ -13,7 +14,6 @@
 #include <QPdfWriter>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,21 +29,6 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64 length) override { return length; }
 };
-
-// The process's peak resident memory since the last reset, in kB (Linux).
-double peakResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6));
-    return 0;
-}
-
-void resetPeakResident()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 void writeSheet(int exercises)
 {

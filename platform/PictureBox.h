@@ -29,6 +29,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fitToBox();
+
     class Surface;
     qreal m_scale = 1;
     std::unique_ptr<Surface> m_surface;

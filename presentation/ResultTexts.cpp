@@ -29,17 +29,17 @@ ResultTexts resultTextsOf(
     ResultTexts texts;
 
     // TRANSLATORS: the total distance travelled, in metres; keep it short.
-    texts.totalDistance = fillPlaceholders(
-        catalogue.text("recorrido total= %1 m"), {format(example.totalDistance, "#.0")});
+    texts.totalDistance = fillPlaceholders(catalogue.text("recorrido total= %1 m"),
+        {format(example.totalDistance, totalDistancePicture)});
 
     // TRANSLATORS: "veloc" is short for velocity; %1 is the stage, %2 its velocity in m/s.
     const std::string velocityWithUnit = catalogue.text("veloc %1 = %2 m/s");
     // TRANSLATORS: as "veloc %1 = %2 m/s", without the unit.
     const std::string velocity = catalogue.text("veloc %1 = %2");
-    texts.velocities
-        = threeLines(fillPlaceholders(velocityWithUnit, {"1", format(example.vel1, "#0.00")}),
-            fillPlaceholders(velocity, {"2", format(example.vel2, "#0.00")}),
-            fillPlaceholders(velocity, {"3", format(example.vel3, "#0.00")}));
+    texts.velocities = threeLines(
+        fillPlaceholders(velocityWithUnit, {"1", format(example.vel1, velocityPicture)}),
+        fillPlaceholders(velocity, {"2", format(example.vel2, velocityPicture)}),
+        fillPlaceholders(velocity, {"3", format(example.vel3, velocityPicture)}));
 
     // TRANSLATORS: "distan" is short for the distance from the origin at the end of stage
     // %1; %2 is that distance in metres, %3 the time in seconds.
@@ -48,7 +48,8 @@ ResultTexts resultTextsOf(
     const std::string distance = catalogue.text("distan %1= %2 m ; t= %3");
     const auto distanceLine = [&](const std::string& sentence, const char* stage,
                                   std::int16_t metres, std::int16_t seconds) {
-        return fillPlaceholders(sentence, {stage, format(metres, "#0.00"), format(seconds, "#")});
+        return fillPlaceholders(
+            sentence, {stage, format(metres, distancePicture), format(seconds, timePicture)});
     };
     texts.distancesAndTimes
         = threeLines(distanceLine(distanceWithUnits, "1", example.d1, example.t1),

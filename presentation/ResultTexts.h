@@ -8,6 +8,12 @@
 struct ExampleState;
 class TextBox;
 
+// The format pictures the boxes write their numbers with.
+inline constexpr std::string_view totalDistancePicture = "#.0";
+inline constexpr std::string_view velocityPicture = "#0.00";
+inline constexpr std::string_view distancePicture = "#0.00";
+inline constexpr std::string_view timePicture = "#";
+
 // The solved example's answers as the three boxes show them, lines ending in CR LF.
 struct ResultTexts {
     std::string totalDistance;

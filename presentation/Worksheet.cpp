@@ -1,13 +1,10 @@
 #include "Worksheet.h"
 
 #include "AnswerHeadings.h"
-#include "ExampleGenerator.h"
-#include "ExampleSolver.h"
-#include "ExampleState.h"
 #include "GraphRenderer.h"
 #include "PageWriter.h"
 #include "ResultTexts.h"
-#include "SeededRandomSource.h"
+#include "SeededExamples.h"
 
 #include <algorithm>
 #include <string>
@@ -25,6 +22,10 @@ constexpr int bottomMargin = 1440;
 constexpr int gapAfterBlock = 360;
 constexpr int answerColumnGap = 300;
 constexpr int answerLineSpacing = 300;
+// The key is a table, a row per exercise: its number, then the three answer texts side by
+// side, each as wide as its heading or its longest line, whichever is wider.
+constexpr int keyColumnLefts[] = {0, 850, 3350, 6500};
+constexpr int keyRuleGap = 40;
 
 constexpr std::string_view title = "Gráficas distancia/tiempo: hoja de ejercicios";
 constexpr std::string_view instructions[] = {
@@ -43,27 +44,6 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-// The examples of the sheet in order, made again from the seed whenever they are needed.
-class Examples {
-public:
-    explicit Examples(std::uint32_t seed)
-        : m_random(seed)
-    {
-        loadDrawingConstants(m_example);
-    }
-
-    const ExampleState& next()
-    {
-        generateExample(m_example, m_random);
-        solveExample(m_example);
-        return m_example;
-    }
-
-private:
-    SeededRandomSource m_random;
-    ExampleState m_example;
-};
-
 class Layout {
 public:
     Layout(const Worksheet& sheet, PageWriter& pages, const PageProgress& progress)
@@ -74,29 +54,32 @@ public:
         , m_titleHeight(
               pages.lineHeight(Style::Title) + 2 * pages.lineHeight(Style::Body) + gapAfterBlock)
         , m_exerciseHeight(pages.lineHeight(Style::Heading) + graphPictureHeight + gapAfterBlock)
-        , m_keyEntryHeight(
-              pages.lineHeight(Style::Heading) + 7 * pages.lineHeight(Style::Body) + gapAfterBlock)
+        , m_keyHeaderHeight(pages.lineHeight(Style::Body) + keyRuleGap)
+        , m_keyRowHeight(3 * pages.lineHeight(Style::Body))
         , m_exercisesPerPage(perPage(m_exerciseHeight))
-        , m_keyEntriesPerPage(perPage(m_keyEntryHeight))
-        , m_pageCount(pagesFor(m_exercisesPerPage) + pagesFor(m_keyEntriesPerPage))
+        , m_keyRowsPerPage(std::max(1, (usableHeight() - m_keyHeaderHeight) / m_keyRowHeight))
+        , m_pageCount(pagesFor(m_exercisesPerPage) + pagesFor(m_keyRowsPerPage))
     {
     }
 
     bool write()
     {
-        Examples exercises(m_sheet.seed);
+        SeededExamples exercises(m_sheet.seed);
         for (int n = 1; n <= m_sheet.exerciseCount; ++n) {
             const int slot = (n - 1) % m_exercisesPerPage;
             if (slot == 0 && !startPage(n == 1 ? title : std::string_view()))
                 return false;
             writeExercise(n, exercises.next(), m_top + slot * m_exerciseHeight);
         }
-        Examples answers(m_sheet.seed);
+        SeededExamples answers(m_sheet.seed);
         for (int n = 1; n <= m_sheet.exerciseCount; ++n) {
-            const int slot = (n - 1) % m_keyEntriesPerPage;
-            if (slot == 0 && !startPage(n == 1 ? keyTitle : std::string_view()))
-                return false;
-            writeKeyEntry(n, answers.next(), m_top + slot * m_keyEntryHeight);
+            const int slot = (n - 1) % m_keyRowsPerPage;
+            if (slot == 0) {
+                if (!startPage(n == 1 ? keyTitle : std::string_view()))
+                    return false;
+                writeKeyHeader();
+            }
+            writeKeyRow(n, answers.next(), m_top + m_keyHeaderHeight + slot * m_keyRowHeight);
         }
         return finishPage();
     }
@@ -164,17 +147,31 @@ private:
         }
     }
 
-    void writeKeyEntry(int number, const ExampleState& example, int top)
+    void writeKeyHeader()
     {
-        m_pages.writeText(sideMargin, top, "Ejercicio " + std::to_string(number), Style::Heading);
+        const std::string_view headings[]
+            = {"Ejercicio", velocitiesHeading, distancesAndTimesHeading, totalDistanceHeading};
+        for (std::size_t column = 0; column < std::size(headings); ++column)
+            m_pages.writeText(
+                sideMargin + keyColumnLefts[column], m_top, headings[column], Style::Body);
+        const int ruleY = m_top + m_pages.lineHeight(Style::Body) + keyRuleGap / 2;
+        m_pages.drawRule(sideMargin, ruleY, m_size.width - sideMargin, ruleY);
+    }
+
+    // Column by column, so that text extraction reads the key in exercise order.
+    void writeKeyRow(int number, const ExampleState& example, int top)
+    {
         const ResultTexts texts = resultTextsOf(example, m_sheet.decimalSeparator);
-        int y = top + m_pages.lineHeight(Style::Heading);
-        for (const std::string* text :
-            {&texts.velocities, &texts.distancesAndTimes, &texts.totalDistance})
-            for (const std::string& line : linesOf(*text)) {
-                m_pages.writeText(sideMargin, y, line, Style::Body);
+        m_pages.writeText(sideMargin, top, std::to_string(number), Style::Body);
+        const std::string* columns[]
+            = {&texts.velocities, &texts.distancesAndTimes, &texts.totalDistance};
+        for (std::size_t column = 0; column < std::size(columns); ++column) {
+            int y = top;
+            for (const std::string& line : linesOf(*columns[column])) {
+                m_pages.writeText(sideMargin + keyColumnLefts[column + 1], y, line, Style::Body);
                 y += m_pages.lineHeight(Style::Body);
             }
+        }
     }
 
     const Worksheet& m_sheet;
@@ -183,9 +180,10 @@ private:
     const PageWriter::PageSize m_size;
     const int m_titleHeight;
     const int m_exerciseHeight;
-    const int m_keyEntryHeight;
+    const int m_keyHeaderHeight;
+    const int m_keyRowHeight;
     const int m_exercisesPerPage;
-    const int m_keyEntriesPerPage;
+    const int m_keyRowsPerPage;
     const int m_pageCount;
     int m_pagesDone = 0;
     int m_top = 0;

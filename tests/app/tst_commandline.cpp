@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "QuizFile.h"
 #include "WorksheetFile.h"
 
 #include <QtTest>
@@ -57,6 +58,7 @@ private slots:
             QVERIFY(request.output.contains("  -h, --help "));
             QVERIFY(request.output.contains("  -v, --version "));
             QVERIFY(request.output.contains("  --worksheet N "));
+            QVERIFY(request.output.contains("  --quiz N "));
         } else {
             QCOMPARE(request.output, output);
         }
@@ -94,6 +96,37 @@ private slots:
             QCOMPARE(qint64(*request.seed), seed);
         QCOMPARE(request.file, file);
         QCOMPARE(defaultWorksheetFile(42), "hoja-42.pdf");
+    }
+
+    void quizzes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<qint64>("seed"); // -1: none given
+        QTest::addColumn<QString>("file");
+        QTest::addRow("count alone") << QStringList{"--quiz", "10"} << 10 << qint64(-1) << "";
+        QTest::addRow("all three")
+            << QStringList{"--quiz", "1000", "--seed", "7", "--output", "/tmp/c.xml"} << 1000
+            << qint64(7) << "/tmp/c.xml";
+        QTest::addRow("= form, other order") << QStringList{"--seed=1", "--output=c d.xml",
+            "--quiz=1"} << 1 << qint64(1) << "c d.xml";
+    }
+
+    void quizzes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, count);
+        QFETCH(qint64, seed);
+        QFETCH(QString, file);
+        const CommandLineRequest request
+            = parseCommandLine(QStringList{"distancia-tiempo"} + arguments, "1");
+        QCOMPARE(int(request.action), int(Action::WriteQuiz));
+        QCOMPARE(request.exerciseCount, count);
+        QCOMPARE(request.seed.has_value(), seed >= 0);
+        if (request.seed)
+            QCOMPARE(qint64(*request.seed), seed);
+        QCOMPARE(request.file, file);
+        QCOMPARE(defaultQuizFile(42), "cuestionario-42.xml");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ExampleStateFields.h"
 #include "Form1.h"
+#include "MoodleQuiz.h"
 #include "ScriptedRandomSource.h"
 #include "TeacherActions.h"
 #include "ToolOutput.h"
@@ -1026,11 +1027,13 @@ private slots:
                 texts << action->text();
         QCOMPARE(texts,
             QStringList({"&Copiar gráfica", "&Guardar gráfica como…", "&Hoja de ejercicios…",
-                "&Ampliar", "&Reducir", "&Tamaño original"}));
+                "Cuestionario para el aula &virtual…", "&Ampliar", "&Reducir",
+                "&Tamaño original"}));
         QCOMPARE(control<QWidget>("Picture1")->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(!menuAction("&Copiar gráfica")->isEnabled());
         QVERIFY(!menuAction("&Guardar gráfica como…")->isEnabled());
         QVERIFY(menuAction("&Hoja de ejercicios…")->isEnabled());
+        QVERIFY(menuAction("Cuestionario para el aula &virtual…")->isEnabled());
         click("Command1");
         QVERIFY(menuAction("&Copiar gráfica")->isEnabled());
         QVERIFY(menuAction("&Guardar gráfica como…")->isEnabled());
@@ -1070,7 +1073,7 @@ private slots:
         } else {
             QTest::keyClick(picture, Qt::Key_F10, Qt::ShiftModifier);
         }
-        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.size(), 7);
         QCOMPARE(shown.first(), "&Copiar gráfica");
     }
 
@@ -1210,10 +1213,50 @@ private slots:
         QVERIFY(altSFocusesSeed);
     }
 
-    void worksheetCancelledLeavesNoFile()
+    // The quiz's own title on the worksheet's dialog, then the file, ".xml" added.
+    void quizFromTheMenu()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath("hoja.pdf");
+        m_form->show();
+        whenModal([&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), "Cuestionario para el aula virtual");
+            dialog->findChild<QSpinBox*>("exercises")->setValue(3);
+            dialog->findChild<QSpinBox*>("seed")->setValue(42);
+            whenModal(
+                [&](QWidget* files) {
+                    QCOMPARE(qobject_cast<QFileDialog*>(files)->selectedFiles().value(0).section(
+                                 '/', -1),
+                        "cuestionario-42.xml");
+                    chooseFile(files, folder.filePath("tema3"));
+                },
+                dialog);
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        menuAction("Cuestionario para el aula &virtual…")->trigger();
+        QFile file(folder.filePath("tema3.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QuizFile quiz = readQuiz(file.readAll());
+        QCOMPARE(quiz.error, QString());
+        QCOMPARE(quiz.questions.size(), 4);
+        QCOMPARE(quiz.questions[0].name, "$course$/top/Gráficas distancia-tiempo, semilla 42");
+    }
+
+    void longFileCancelledLeavesNone_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("worksheet") << "&Hoja de ejercicios…"
+                                   << "hoja.pdf";
+        QTest::addRow("quiz") << "Cuestionario para el aula &virtual…"
+                              << "cuestionario.xml";
+    }
+
+    void longFileCancelledLeavesNone()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, file);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(file);
         m_form->show();
         whenModal([&](QWidget* dialog) {
             dialog->findChild<QSpinBox*>("exercises")->setValue(1000);
@@ -1232,7 +1275,7 @@ private slots:
                 dialog);
             qobject_cast<QDialog*>(dialog)->accept();
         });
-        menuAction("&Hoja de ejercicios…")->trigger();
+        menuAction(entry)->trigger();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList());
     }

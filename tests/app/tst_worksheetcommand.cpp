@@ -1,6 +1,7 @@
 #include "ExampleGenerator.h"
 #include "ExampleState.h"
 #include "ExpectedAnswers.h"
+#include "ProgramRun.h"
 #include "SeededRandomSource.h"
 #include "ToolOutput.h"
 
@@ -11,12 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
 
 QString formatted(const std::string& text, QChar separator)
 {
@@ -33,27 +28,10 @@ class TestWorksheetCommand : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
 
-    // As in a script or on a server: no display, and no runtime folder for Qt to warn of.
-    Run run(const QStringList& arguments, const QString& locale = "es_ES.UTF-8",
+    ProgramRun run(const QStringList& arguments, const QString& locale = "es_ES.UTF-8",
         const QMap<QString, QString>& settings = {})
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LC_ALL", locale);
-        environment.insert("LANG", locale);
-        environment.remove("QT_QPA_PLATFORM");
-        environment.remove("DISPLAY");
-        environment.remove("XDG_RUNTIME_DIR");
-        environment.remove("SOURCE_DATE_EPOCH");
-        for (auto setting = settings.begin(); setting != settings.end(); ++setting)
-            environment.insert(setting.key(), setting.value());
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(m_folder->path());
-        process.start(QStringLiteral(PROGRAM), arguments);
-        if (!process.waitForFinished(120000))
-            qFatal("the program did not finish");
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+        return runProgram(QStringLiteral(PROGRAM), arguments, m_folder->path(), locale, settings);
     }
 
     QStringList filesLeft() const
@@ -99,8 +77,8 @@ private slots:
                                       << "Falta el valor de la opción «--output»";
         QTest::addRow("empty file") << QStringList{"--worksheet", "2", "--output", ""}
                                     << "Falta el nombre del archivo de --output";
-        QTest::addRow("seed alone")
-            << QStringList{"--seed", "5"} << "La opción «--seed» solo vale con --worksheet";
+        QTest::addRow("seed alone") << QStringList{"--seed", "5"}
+                                    << "La opción «--seed» solo vale con --worksheet o --quiz";
         QTest::addRow("stray argument")
             << QStringList{"--worksheet", "2", "hoja.pdf"} << "Argumento no esperado: «hoja.pdf»";
     }
@@ -109,7 +87,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        const Run result = run(arguments);
+        const ProgramRun result = run(arguments);
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.err,
             "distancia-tiempo: " + message
@@ -144,7 +122,7 @@ private slots:
         QFile notes(m_folder->filePath("notas.txt"));
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.close();
-        const Run result = run({"--worksheet", "3", "--seed", "9", "--output", file});
+        const ProgramRun result = run({"--worksheet", "3", "--seed", "9", "--output", file});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.err,
             "distancia-tiempo: No se puede escribir «" + file
@@ -167,7 +145,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(QString, report);
-        const Run result = run({"--worksheet", QString::number(count)});
+        const ProgramRun result = run({"--worksheet", QString::number(count)});
         QCOMPARE(result.exitCode, 0);
         const QStringList files = filesLeft();
         QCOMPARE(files.size(), 1);
@@ -286,12 +264,13 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("exercises"); // as many as the key's first page holds
         QTest::addRow("Spanish: A4") << "es_ES.UTF-8"
-                                     << "595 x 842 pts (A4)";
+                                     << "595 x 842 pts (A4)" << 16;
         QTest::addRow("US: Letter") << "en_US.UTF-8"
-                                    << "612 x 792 pts (letter)";
+                                    << "612 x 792 pts (letter)" << 15;
         QTest::addRow("British: A4") << "en_GB.UTF-8"
-                                     << "595 x 842 pts (A4)";
+                                     << "595 x 842 pts (A4)" << 16;
     }
 
     // The sheet on the regional page size, its graphs' tick values and its key's answers
@@ -300,17 +279,17 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, size);
-        constexpr int exercises = 7;
+        QFETCH(int, exercises);
         constexpr std::uint32_t seed = 20261213;
         const QString path = m_folder->filePath("hoja.pdf");
-        const Run result = run({"--worksheet", QString::number(exercises), "--seed",
-                                   QString::number(seed), "--output", path},
+        const ProgramRun result = run({"--worksheet", QString::number(exercises), "--seed",
+                                          QString::number(seed), "--output", path},
             locale);
         QCOMPARE(result.exitCode, 0);
 
         const QString info = toolOutput("pdfinfo", {path});
         QVERIFY2(info.contains("Page size:       " + size), qPrintable(info));
-        const int exercisePages = 3, pages = exercisePages + 2;
+        const int exercisePages = (exercises + 2) / 3, pages = exercisePages + 1;
         QVERIFY2(
             info.contains(QStringLiteral("Pages:           %1\n").arg(pages)), qPrintable(info));
 
@@ -327,7 +306,13 @@ private slots:
         ExampleState e;
         e.originX = 250;
         e.unitTwips = 120;
-        const QString key = pageTexts[exercisePages] + pageTexts[exercisePages + 1];
+        // The key: a table with a row per exercise, read column by column.
+        const QString key = pageTexts[exercisePages];
+        QVERIFY2(key.startsWith("Soluciones\nEjercicio Velocidad en cada tramo Distancia al "
+                                "origen y tiempo Distancia total recorrida\n"),
+            qPrintable(key));
+        // Each row right after the one before, the line break before it included.
+        qsizetype keyRead = key.indexOf("\n1 veloc 1");
         for (int n = 1; n <= exercises; ++n) {
             generateExample(e, random);
             const QString& graphPage = pageTexts[(n - 1) / 3];
@@ -341,10 +326,12 @@ private slots:
                     qPrintable(QStringLiteral("exercise %1: tick %2").arg(n).arg(tick)));
 
             const ExpectedAnswers answers = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "\n");
-            const QString entry = QStringLiteral("Ejercicio %1\n").arg(n)
+            const QString entry = QStringLiteral("\n%1 ").arg(n)
                 + formatted(answers.text2, separator) + "\n" + formatted(answers.text3, separator)
                 + "\n" + formatted(answers.text1, separator) + "\n";
-            QVERIFY2(key.contains(entry), qPrintable(entry));
+            const qsizetype at = key.indexOf(entry, keyRead);
+            QVERIFY2(at == keyRead, qPrintable(entry));
+            keyRead = at + entry.size() - 1;
         }
     }
 };

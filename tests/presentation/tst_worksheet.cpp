@@ -57,9 +57,11 @@ private slots:
         QTest::addRow("1 on A4") << 1 << false << 1 << 1;
         QTest::addRow("3 on A4") << 3 << false << 1 << 1;
         QTest::addRow("4 on A4") << 4 << false << 2 << 1;
-        QTest::addRow("10 on A4") << 10 << false << 4 << 2;
-        QTest::addRow("10 on Letter") << 10 << true << 4 << 2;
-        QTest::addRow("1000 on A4") << 1000 << false << 334 << 200;
+        QTest::addRow("17 on A4: the key's first page full") << 17 << false << 6 << 1;
+        QTest::addRow("18 on A4") << 18 << false << 6 << 2;
+        QTest::addRow("16 on Letter: the key's first page full") << 16 << true << 6 << 1;
+        QTest::addRow("17 on Letter") << 17 << true << 6 << 2;
+        QTest::addRow("1000 on A4") << 1000 << false << 334 << 59;
     }
 
     // Each exercise is the seed's example of its number, drawn by the graph renderer, with
@@ -96,30 +98,62 @@ private slots:
                 QCOMPARE(graph->surface.calls, expected.calls);
                 ++graphs;
             }
-            QCOMPARE(int(page.rules.size()), int(page.graphs.size()) * 7);
+            // Lines to answer on under each graph; a rule under the key's headings.
+            QCOMPARE(int(page.rules.size()), p < exercisePages ? int(page.graphs.size()) * 7 : 1);
         }
         QCOMPARE(graphs, exercises);
 
-        // The key, entry by entry, against answers worked out in whole numbers.
-        std::vector<std::string> key;
+        // The key, row by row, against answers worked out in whole numbers: the number,
+        // then the lines of the three boxes side by side, each box's lines in a column.
+        int row = 0;
         for (int p = exercisePages; p < pageCount; ++p) {
-            const auto texts = textsOf(pages.pages[std::size_t(p)]);
-            key.insert(key.end(), texts.begin(), texts.end() - 1);
+            auto texts = pages.pages[std::size_t(p)].texts;
+            texts.pop_back(); // the footer
+            std::size_t next = 0;
+            if (p == exercisePages)
+                QCOMPARE(texts.at(next++).text, "Soluciones");
+            const int headerY = texts.at(next).y;
+            std::vector<int> columns;
+            for (const char* heading : {"Ejercicio", "Velocidad en cada tramo",
+                     "Distancia al origen y  tiempo", "Distancia total recorrida"}) {
+                QCOMPARE(texts.at(next).text, heading);
+                QCOMPARE(texts.at(next).y, headerY);
+                columns.push_back(texts.at(next++).x);
+            }
+            QVERIFY(std::is_sorted(columns.begin(), columns.end()));
+            QVERIFY(columns.back() < size.width - 1440);
+            // The rule under the headings spans the table, from margin to margin.
+            const auto& rule = pages.pages[std::size_t(p)].rules.front();
+            QCOMPARE(rule.y1, rule.y2);
+            QVERIFY(rule.y1 > headerY && rule.y1 < texts.at(next).y);
+            QCOMPARE(rule.x1, columns.front());
+            QCOMPARE(rule.x2, size.width - columns.front());
+            for (; next < texts.size(); ++row) {
+                const ExampleState& e = examples[std::size_t(row)];
+                const ExpectedAnswers answers = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "\n");
+                const int top = texts.at(next).y;
+                QVERIFY(top > headerY);
+                QCOMPARE(texts.at(next).x, columns[0]);
+                QCOMPARE(texts.at(next++).text, std::to_string(row + 1));
+                const std::string* boxes[] = {&answers.text2, &answers.text3, &answers.text1};
+                for (std::size_t column = 0; column < 3; ++column) {
+                    std::string shown;
+                    int y = top;
+                    for (int line = 0; line < (column < 2 ? 3 : 1); ++line) {
+                        const auto& text = texts.at(next++);
+                        QCOMPARE(text.x, columns[column + 1]);
+                        QCOMPARE(text.y, y);
+                        y += 240;
+                        shown += (line ? "\n" : "") + text.text;
+                    }
+                    std::string expected = *boxes[column];
+                    std::replace(expected.begin(), expected.end(), '.', ',');
+                    QCOMPARE(shown, expected);
+                }
+            }
+            QVERIFY(texts.back().y + 240 <= size.height - 1440);
         }
-        QCOMPARE(key.front(), "Soluciones");
-        std::size_t line = 1;
-        for (int n = 0; n < exercises; ++n) {
-            const ExampleState& e = examples[std::size_t(n)];
-            const ExpectedAnswers answers = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "\n");
-            std::string entry = "Ejercicio " + std::to_string(n + 1) + "\n" + answers.text2 + "\n"
-                + answers.text3 + "\n" + answers.text1;
-            std::replace(entry.begin(), entry.end(), '.', ',');
-            std::string shown;
-            for (int i = 0; i < 8; ++i)
-                shown += (i ? "\n" : "") + key.at(line++);
-            QCOMPARE(shown, entry);
-        }
-        QCOMPARE(line, key.size());
+        QCOMPARE(row, exercises);
     }
 
     void firstPageTitle()
@@ -179,7 +213,7 @@ private slots:
     {
         QTest::addColumn<int>("stopAfter");
         QTest::addRow("among the exercises") << 2;
-        QTest::addRow("in the key") << 5;
+        QTest::addRow("in the key") << 8;
     }
 
     void progressCanStop()
@@ -187,9 +221,10 @@ private slots:
         QFETCH(int, stopAfter);
         RecordingPageWriter pages;
         std::vector<int> reports;
-        const bool finished = writeWorksheet({10, 5}, pages, [&](int done, int total) {
+        // 7 pages of exercises and 2 of the key.
+        const bool finished = writeWorksheet({20, 5}, pages, [&](int done, int total) {
             reports.push_back(done);
-            return total == 6 && done < stopAfter;
+            return total == 9 && done < stopAfter;
         });
         QVERIFY(!finished);
         QCOMPARE(int(reports.size()), stopAfter);
@@ -201,11 +236,11 @@ private slots:
     {
         RecordingPageWriter all;
         int calls = 0;
-        QVERIFY(writeWorksheet({10, 5}, all, [&](int done, int total) {
+        QVERIFY(writeWorksheet({20, 5}, all, [&](int done, int total) {
             ++calls;
             return done <= total;
         }));
-        QCOMPARE(calls, 6);
+        QCOMPARE(calls, 9);
     }
 };
 

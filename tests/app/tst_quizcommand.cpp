@@ -1,0 +1,244 @@
+#include "ExampleGenerator.h"
+#include "ExampleState.h"
+#include "ExpectedAnswers.h"
+#include "MoodleQuiz.h"
+#include "ProgramRun.h"
+#include "SeededRandomSource.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+bool hasColour(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The real program writing quizzes on the command line; its XML read back as Moodle's
+// importer reads it and its pictures decoded.
+class TestQuizCommand : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    ProgramRun run(const QStringList& arguments, const QString& locale = "es_ES.UTF-8")
+    {
+        return runProgram(QStringLiteral(PROGRAM), arguments, m_folder->path(), locale);
+    }
+
+    QStringList filesLeft() const
+    {
+        return QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString count = "El número de ejercicios debe ser un número entero de 1 a 1000";
+        QTest::addRow("N 0") << QStringList{"--quiz", "0"} << count + ", no «0»";
+        QTest::addRow("N 1001") << QStringList{"--quiz", "1001"} << count + ", no «1001»";
+        QTest::addRow("N abc") << QStringList{"--quiz", "abc"} << count + ", no «abc»";
+        QTest::addRow("N empty") << QStringList{"--quiz", ""} << count + ", no «»";
+        QTest::addRow("N with a terminal escape")
+            << QStringList{"--quiz", "\x1b]0;x\x07"} << count + ", no «\uFFFD]0;x\uFFFD»";
+        QTest::addRow("missing N")
+            << QStringList{"--quiz"} << "Falta el valor de la opción «--quiz»";
+        QTest::addRow("seed 0") << QStringList{"--quiz", "2", "--seed", "0"}
+                                << "La semilla debe ser un número entero de 1 a 2147483647, no «0»";
+        QTest::addRow("empty file") << QStringList{"--quiz", "2", "--output", ""}
+                                    << "Falta el nombre del archivo de --output";
+        QTest::addRow("with a worksheet")
+            << QStringList{"--quiz", "2", "--worksheet", "2"}
+            << "Las opciones «--worksheet» y «--quiz» no valen juntas: escribe la hoja y el "
+               "cuestionario con dos órdenes";
+        QTest::addRow("stray argument") << QStringList{"--quiz", "2", "cuestionario.xml"}
+                                        << "Argumento no esperado: «cuestionario.xml»";
+    }
+
+    void badInput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const ProgramRun result = run(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.err,
+            "distancia-tiempo: " + message
+                + "\nPrueba «distancia-tiempo --help» para más información.\n");
+        QCOMPARE(result.out, "");
+        QCOMPARE(filesLeft(), QStringList());
+    }
+
+    // Each reason in Spanish; FOLDER is the current folder.
+    void unwritable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("missing folder") << "no-existe/c.xml"
+                                        << "la carpeta FOLDER/no-existe no existe";
+        QTest::addRow("folder part is a file") << "notas.txt/c.xml"
+                                               << "FOLDER/notas.txt es un archivo, no una carpeta";
+        QTest::addRow("a folder") << "."
+                                  << "es una carpeta";
+        QTest::addRow("full disk") << "/dev/full"
+                                   << "no queda espacio en el disco";
+        QTest::addRow("no place to write") << "/proc/c.xml"
+                                           << "no se puede crear el archivo ahí";
+    }
+
+    void unwritable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QFile notes(m_folder->filePath("notas.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.close();
+        const ProgramRun result = run({"--quiz", "3", "--seed", "9", "--output", file});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err,
+            "distancia-tiempo: No se puede escribir «" + file
+                + "»: " + QString(reason).replace("FOLDER", QDir(m_folder->path()).canonicalPath())
+                + ".\n");
+        QCOMPARE(filesLeft(), QStringList{"notas.txt"});
+    }
+
+    // The report alone on standard error, and the category named after the seed.
+    void seedFromTheClockNamesTheFile_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("report");
+        QTest::addRow("one") << 1 << "Cuestionario de 1 pregunta, semilla %1, escrito en %2\n";
+        QTest::addRow("two") << 2 << "Cuestionario de 2 preguntas, semilla %1, escrito en %2\n";
+    }
+
+    void seedFromTheClockNamesTheFile()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, report);
+        const ProgramRun result = run({"--quiz", QString::number(count)});
+        QCOMPARE(result.exitCode, 0);
+        const QStringList files = filesLeft();
+        QCOMPARE(files.size(), 1);
+        const auto match = QRegularExpression("^cuestionario-([0-9]+)\\.xml$").match(files.first());
+        QVERIFY2(match.hasMatch(), qPrintable(files.first()));
+        QCOMPARE(result.err, report.arg(match.captured(1), files.first()));
+        QCOMPARE(result.out, "");
+        const QuizFile quiz = readQuiz(contentsOf(m_folder->filePath(files.first())));
+        QCOMPARE(quiz.questions.size(), count + 1);
+        QCOMPARE(quiz.questions[0].name,
+            "$course$/top/Gráficas distancia-tiempo, semilla " + match.captured(1));
+    }
+
+    void existingFileIsReplacedWhole()
+    {
+        const QString path = m_folder->filePath("c.xml");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("el cuestionario de ayer");
+        old.close();
+        QCOMPARE(run({"--quiz", "1", "--seed", "3", "--output", path}).exitCode, 0);
+        QCOMPARE(readQuiz(contentsOf(path)).questions.size(), 2);
+        QCOMPARE(filesLeft(), QStringList{"c.xml"});
+    }
+
+    // The same seed gives the same bytes, pictures included, run after run.
+    void sameSeedSameBytes()
+    {
+        QCOMPARE(run({"--quiz", "3", "--seed", "77", "--output", "a.xml"}).exitCode, 0);
+        QCOMPARE(run({"--quiz", "3", "--seed", "77", "--output", "b.xml"}).exitCode, 0);
+        const QByteArray first = contentsOf(m_folder->filePath("a.xml"));
+        QVERIFY(first.size() > 10000);
+        QCOMPARE(contentsOf(m_folder->filePath("b.xml")), first);
+    }
+
+    void quizReadsBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addRow("Spanish") << "es_ES.UTF-8";
+        QTest::addRow("US") << "en_US.UTF-8";
+    }
+
+    // Each question's picture decodes to the window's graph at twice its size, and each
+    // blank holds the answer worked out in whole numbers; the values always use '.',
+    // what the student reads uses the regional decimal separator.
+    void quizReadsBack()
+    {
+        QFETCH(QString, locale);
+        constexpr int questions = 4;
+        constexpr std::uint32_t seed = 20261213;
+        const ProgramRun result = run({"--quiz", QString::number(questions), "--seed",
+                                          QString::number(seed), "--output", "c.xml"},
+            locale);
+        QCOMPARE(result.exitCode, 0);
+        const QuizFile quiz = readQuiz(contentsOf(m_folder->filePath("c.xml")));
+        QCOMPARE(quiz.error, QString());
+        QCOMPARE(quiz.questions.size(), questions + 1);
+
+        const QString separator = locale.startsWith("es") ? "," : ".";
+        SeededRandomSource random(seed);
+        ExampleState e;
+        e.originX = 250;
+        e.unitTwips = 120;
+        for (int n = 1; n <= questions; ++n) {
+            generateExample(e, random);
+            const QuizQuestion& question = quiz.questions[n];
+            QCOMPARE(question.files.size(), 1);
+            QImage picture;
+            QVERIFY(picture.loadFromData(question.files.first(), "PNG"));
+            // The picture box's drawing area, 301 x 189 pixels, twice over, shown at its size.
+            QCOMPARE(picture.size(), QSize(602, 378));
+            QVERIFY(question.text.contains("width=\"301\" height=\"189\""));
+            QCOMPARE(picture.pixelColor(5, 5), QColor(255, 255, 192));
+            // The time axis at y = 2000 twips, the distance axis at x = 250 twips.
+            for (const QPoint blue :
+                {QPoint(300, 266), QPoint(300, 267), QPoint(32, 100), QPoint(33, 100)})
+                QCOMPARE(picture.pixelColor(blue), QColor(0, 0, 255));
+            QVERIFY(hasColour(picture, QColor(255, 0, 0)));
+
+            const QList<moodle::Blank> blanks = moodle::blanksOf(question.text);
+            const auto answers = expectedBlanks(e.t1, e.d1, e.t2, e.d2, e.t3);
+            QCOMPARE(blanks.size(), int(answers.size()));
+            for (int b = 0; b < blanks.size(); ++b) {
+                const ExpectedBlank& answer = answers[std::size_t(b)];
+                const QString mismatch
+                    = moodle::blankMismatch(blanks[b], answer.numerator, answer.denominator,
+                        QString::fromStdString(answer.shown).replace('.', separator));
+                QVERIFY2(mismatch.isEmpty(),
+                    qPrintable(QStringLiteral("exercise %1, blank %2: %3")
+                                   .arg(n)
+                                   .arg(b + 1)
+                                   .arg(mismatch)));
+            }
+            const ExpectedAnswers boxes = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "<br>");
+            QVERIFY(question.generalFeedback.contains(
+                QString::fromStdString(boxes.text2).replace('.', separator)));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestQuizCommand)
+#include "tst_quizcommand.moc"

@@ -1,0 +1,245 @@
+#include "ExampleGenerator.h"
+#include "ExampleState.h"
+#include "ExpectedAnswers.h"
+#include "GraphDescription.h"
+#include "GraphRenderer.h"
+#include "MoodleQuiz.h"
+#include "PngPictures.h"
+#include "Quiz.h"
+#include "RecordingSurface.h"
+#include "SeededRandomSource.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Keeps each picture's drawing calls and hands out made-up bytes of varied lengths, so
+// that every tail of the base64 encoding shows.
+class RecordingPictures final : public PngPictures {
+public:
+    DrawingSurface& startPicture() override
+    {
+        surfaces.push_back(std::make_unique<RecordingSurface>());
+        return *surfaces.back();
+    }
+
+    Picture finishPicture() override
+    {
+        std::string bytes = "\x89PNG\r\n\x1a\n" + std::to_string(surfaces.size());
+        bytes.append(surfaces.size() % 3, '\xff');
+        bytes.push_back('\0');
+        pngs.push_back(bytes);
+        return {bytes, 300 + int(surfaces.size()), 200};
+    }
+
+    std::vector<std::unique_ptr<RecordingSurface>> surfaces;
+    std::vector<std::string> pngs;
+};
+
+QByteArray quizText(const Quiz& quiz, PngPictures& pictures, const QuestionProgress& progress = {},
+    bool* finished = nullptr)
+{
+    std::string text;
+    const bool done = writeQuiz(
+        quiz, pictures, [&](std::string_view piece) { text += piece; }, progress);
+    if (finished)
+        *finished = done;
+    return QByteArray::fromStdString(text);
+}
+
+// The seed's examples, made here the way the window makes its own.
+std::vector<ExampleState> examplesOf(std::uint32_t seed, int count)
+{
+    SeededRandomSource random(seed);
+    ExampleState example;
+    example.originX = 250;
+    example.unitTwips = 120;
+    std::vector<ExampleState> examples;
+    for (int n = 0; n < count; ++n) {
+        generateExample(example, random);
+        examples.push_back(example);
+    }
+    return examples;
+}
+
+QString shown(const std::string& text, const QString& separator)
+{
+    return QString::fromStdString(text).replace('.', separator);
+}
+
+} // namespace
+
+class TestQuiz : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("separator");
+        QTest::addRow("7, comma") << 7 << ",";
+        QTest::addRow("3, point") << 3 << ".";
+        // Characters that would end a blank, its feedback, a CDATA section or an attribute.
+        QTest::addRow("odd separator") << 4 << "}#~\\<&\">]]>";
+    }
+
+    // Each question is the seed's example of its number, drawn by the graph renderer and
+    // embedded as a file; its blanks follow the importer's patterns and hold the exact
+    // answers; its general feedback holds the three boxes' texts.
+    void layout()
+    {
+        QFETCH(int, questions);
+        QFETCH(QString, separator);
+        constexpr std::uint32_t seed = 424242;
+        const std::string separatorText = separator.toStdString();
+        RecordingPictures pictures;
+        const QByteArray xml = quizText({questions, seed, separatorText}, pictures);
+
+        QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
+        const QuizFile quiz = readQuiz(xml);
+        QCOMPARE(quiz.error, QString());
+        QCOMPARE(quiz.questions.size(), questions + 1);
+        QCOMPARE(quiz.questions[0].type, "category");
+        QCOMPARE(quiz.questions[0].name, "$course$/top/Gráficas distancia-tiempo, semilla 424242");
+        QCOMPARE(int(pictures.surfaces.size()), questions);
+
+        const std::vector<ExampleState> examples = examplesOf(seed, questions);
+        QSet<QString> names;
+        for (int n = 1; n <= questions; ++n) {
+            const QuizQuestion& question = quiz.questions[n];
+            const ExampleState& e = examples[std::size_t(n - 1)];
+            QCOMPARE(question.type, "cloze");
+            QCOMPARE(question.name, QStringLiteral("Ejercicio %1 · semilla 424242").arg(n));
+            names.insert(question.name);
+
+            // The graph: drawn as the window draws it, embedded whole, described for
+            // screen readers.
+            RecordingSurface expected;
+            drawGraph(e, expected, separatorText);
+            QCOMPARE(pictures.surfaces[std::size_t(n - 1)]->calls, expected.calls);
+            const QString file = QStringLiteral("ejercicio-%1.png").arg(n);
+            QCOMPARE(question.files.keys(), QStringList{file});
+            QCOMPARE(question.fileAttributes, QStringList{"/ base64"});
+            QCOMPARE(
+                question.files[file], QByteArray::fromStdString(pictures.pngs[std::size_t(n - 1)]));
+            const QRegularExpression image(
+                "<img src=\"@@PLUGINFILE@@/([^\"]*)\" alt=\"([^\"]*)\" width=\"([0-9]+)\" "
+                "height=\"200\"[^>]*>");
+            const auto found = image.match(question.text);
+            QVERIFY(found.hasMatch());
+            QCOMPARE(found.captured(1), file);
+            QCOMPARE(found.captured(3), QString::number(300 + n));
+            QCOMPARE(moodle::decodedHtml(found.captured(2)),
+                QString::fromStdString(describeGraph(e, separatorText)));
+
+            // The window's headings, then the blanks in the order of the boxes' lines.
+            qsizetype at = 0;
+            for (const char* heading : {"Velocidad en cada tramo", "Distancia al origen y  tiempo",
+                     "Distancia total recorrida"}) {
+                at = question.text.indexOf(QStringLiteral("<strong>%1</strong>").arg(heading), at);
+                QVERIFY2(at > found.capturedEnd(), heading);
+            }
+            // Every "{" opens a blank the importer reads: the velocities, the distance and
+            // time at the end of each stage, the total.
+            const QList<moodle::Blank> blanks = moodle::blanksOf(question.text);
+            QCOMPARE(question.text.count(QRegularExpression("(?<!\\\\)\\{")), 10);
+            const auto answers = expectedBlanks(e.t1, e.d1, e.t2, e.d2, e.t3);
+            QCOMPARE(blanks.size(), int(answers.size()));
+            for (int b = 0; b < blanks.size(); ++b) {
+                const ExpectedBlank& answer = answers[std::size_t(b)];
+                const QString mismatch = moodle::blankMismatch(blanks[b], answer.numerator,
+                    answer.denominator, shown(answer.shown, separator));
+                QVERIFY2(mismatch.isEmpty(),
+                    qPrintable(QStringLiteral("exercise %1, blank %2: %3")
+                                   .arg(n)
+                                   .arg(b + 1)
+                                   .arg(mismatch)));
+            }
+
+            // The general feedback: the three boxes as the window shows them.
+            const ExpectedAnswers boxes = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "<br>");
+            const QString feedback = "<p><strong>Velocidad en cada tramo</strong><br>\n"
+                + escapedShown(boxes.text2, separator)
+                + "</p>\n<p><strong>Distancia al origen y  tiempo</strong><br>\n"
+                + escapedShown(boxes.text3, separator)
+                + "</p>\n<p><strong>Distancia total recorrida</strong><br>\n"
+                + escapedShown(boxes.text1, separator) + "</p>\n";
+            QCOMPARE(question.generalFeedback, feedback);
+        }
+        QCOMPARE(names.size(), questions);
+        QVERIFY(xml.endsWith("  </question>\n</quiz>\n"));
+    }
+
+    void largestQuizHasUniqueNames()
+    {
+        RecordingPictures pictures;
+        const QuizFile quiz = readQuiz(quizText({Quiz::largestQuestionCount, 7}, pictures));
+        QCOMPARE(quiz.error, QString());
+        QSet<QString> names, files;
+        for (const QuizQuestion& question : quiz.questions) {
+            names.insert(question.name);
+            for (const QString& file : question.files.keys())
+                files.insert(file);
+        }
+        QCOMPARE(names.size(), Quiz::largestQuestionCount + 1);
+        QCOMPARE(files.size(), Quiz::largestQuestionCount);
+    }
+
+    void sameSeedSameText()
+    {
+        RecordingPictures first, second, other;
+        const QByteArray text = quizText({5, 99}, first);
+        QCOMPARE(quizText({5, 99}, second), text);
+        QVERIFY(quizText({5, 100}, other) != text);
+    }
+
+    void progressCanStop()
+    {
+        RecordingPictures pictures;
+        QList<int> reports;
+        bool finished = true;
+        const QByteArray text = quizText(
+            {5, 9}, pictures,
+            [&](int done, int count) {
+                reports << done;
+                return count == 5 && done < 2;
+            },
+            &finished);
+        QVERIFY(!finished);
+        QCOMPARE(reports, (QList<int>{1, 2}));
+        QCOMPARE(int(pictures.pngs.size()), 2);
+        QVERIFY(!text.contains("</quiz>"));
+    }
+
+    void progressCountsEveryQuestion()
+    {
+        RecordingPictures pictures;
+        QList<int> reports;
+        bool finished = false;
+        quizText(
+            {3, 9}, pictures,
+            [&](int done, int) {
+                reports << done;
+                return true;
+            },
+            &finished);
+        QVERIFY(finished);
+        QCOMPARE(reports, (QList<int>{1, 2, 3}));
+    }
+
+private:
+    static QString escapedShown(const std::string& text, const QString& separator)
+    {
+        QString escaped = separator;
+        escaped.replace("&", "&amp;")
+            .replace("<", "&lt;")
+            .replace(">", "&gt;")
+            .replace("\"", "&quot;");
+        return QString::fromStdString(text).replace('.', escaped);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestQuiz)
+#include "tst_quiz.moc"
