@@ -29,7 +29,6 @@ body {{ font: 15px "Liberation Sans", sans-serif; margin: 12px; background: #fff
 .info {{ width: 110px; padding: 8px; background: #f8f9fa; border: 1px solid #dee2e6; font-size: 13px; }}
 .info h3 {{ margin: 0 0 6px; font-size: 15px; }}
 .formulation {{ flex: 1; padding: 4px 14px; background: #e7f3f5; border: 1px solid #b8dce2; border-radius: 4px; }}
-img {{ width: 301px; }}
 input {{ font: inherit; padding: 2px 4px; border: 1px solid #8f959e; border-radius: 3px; }}
 </style></head><body><div class="que">
 <div class="info"><h3>Pregunta 1</h3>Sin responder aún<br>Puntúa como 10,00</div>
