@@ -6,8 +6,10 @@
 #include "MoodleQuiz.h"
 #include "PngPictures.h"
 #include "Quiz.h"
+#include "RecordingPageWriter.h"
 #include "RecordingSurface.h"
 #include "SeededRandomSource.h"
+#include "Worksheet.h"
 
 #include <QtTest>
 
@@ -170,6 +172,24 @@ private slots:
         }
         QCOMPARE(names.size(), questions);
         QVERIFY(xml.endsWith("  </question>\n</quiz>\n"));
+    }
+
+    // Question K of a seed's quiz shows the graph of exercise K of that seed's worksheet.
+    void sameExercisesAsTheWorksheet()
+    {
+        RecordingPageWriter pages;
+        QVERIFY(writeWorksheet({7, 31, ","}, pages));
+        std::vector<std::vector<std::string>> sheetGraphs;
+        for (const auto& page : pages.pages)
+            for (const auto& graph : page.graphs)
+                sheetGraphs.push_back(graph->surface.calls);
+        RecordingPictures pictures;
+        quizText({7, 31, ","}, pictures);
+        std::vector<std::vector<std::string>> quizGraphs;
+        for (const auto& surface : pictures.surfaces)
+            quizGraphs.push_back(surface->calls);
+        QCOMPARE(quizGraphs.size(), std::size_t(7));
+        QCOMPARE(quizGraphs, sheetGraphs);
     }
 
     void largestQuizHasUniqueNames()
