@@ -12,7 +12,9 @@
 #include "SeededExamples.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,12 @@ constexpr std::string_view categoryRoot = "$course$/top/";
 constexpr std::string_view penalty = "0.3333333";
 // A blank accepts what the window's judge of typed answers accepts: within 0.005.
 constexpr std::string_view tolerance = "0.005";
+
+// The sentence with its placeholders filled; the values are only viewed until then.
+std::string fill(std::string_view sentence, std::initializer_list<std::string_view> values)
+{
+    return fillPlaceholders(sentence, std::vector<std::string>(values.begin(), values.end()));
+}
 
 std::string escapedForXml(std::string_view text)
 {
@@ -147,19 +155,19 @@ public:
     {
         m_out("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n");
         m_out("  <question type=\"category\">\n    <category>\n      <text>"
-            + escapedForXml(std::string(categoryRoot) + fillPlaceholders(categoryText, {m_seed}))
+            + escapedForXml(std::string(categoryRoot) + fill(categoryText, {m_seed}))
             + "</text>\n    </category>\n  </question>\n");
     }
 
     void writeQuestion(int number, const ExampleState& example)
     {
         const std::string numberText = std::to_string(number);
-        const std::string pictureFile = fillPlaceholders(pictureFileText, {numberText});
+        const std::string pictureFile = fill(pictureFileText, {numberText});
         drawGraph(example, m_pictures.startPicture(), m_quiz.decimalSeparator);
         const PngPictures::Picture picture = m_pictures.finishPicture();
 
         m_out("  <question type=\"cloze\">\n    <name>\n      <text>"
-            + escapedForXml(fillPlaceholders(questionNameText, {numberText, m_seed}))
+            + escapedForXml(fill(questionNameText, {numberText, m_seed}))
             + "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>"
             + cdata(questionHtml(example, pictureFile, picture)) + "</text>\n      <file name=\""
             + escapedForXml(pictureFile) + "\" path=\"/\" encoding=\"base64\">");
@@ -196,11 +204,9 @@ private:
         for (std::size_t stage = 0; stage < velocities.size(); ++stage) {
             const std::string blank
                 = numericalBlank(velocities[stage].numerator, velocities[stage].denominator,
-                    fillPlaceholders(
-                        velocityFeedbackText, {format(shownVelocities[stage], velocityPicture)}));
+                    fill(velocityFeedbackText, {format(shownVelocities[stage], velocityPicture)}));
             html += "<br>\n"
-                + fillPlaceholders(
-                    escapedForXml(velocityLineText), {std::to_string(stage + 1), blank});
+                + fill(escapedForXml(velocityLineText), {std::to_string(stage + 1), blank});
         }
 
         html += "</p>\n<p><strong>" + escapedForXml(distancesAndTimesHeading) + "</strong>";
@@ -208,20 +214,18 @@ private:
         const std::int16_t times[] = {example.t1, example.t2, example.t3};
         for (std::size_t stage = 0; stage < 3; ++stage) {
             const std::string distance = numericalBlank(distances[stage], 1,
-                fillPlaceholders(
-                    distanceFeedbackText, {format(distances[stage], distancePicture)}));
-            const std::string time = numericalBlank(times[stage], 1,
-                fillPlaceholders(timeFeedbackText, {format(times[stage], timePicture)}));
+                fill(distanceFeedbackText, {format(distances[stage], distancePicture)}));
+            const std::string time = numericalBlank(
+                times[stage], 1, fill(timeFeedbackText, {format(times[stage], timePicture)}));
             html += "<br>\n"
-                + fillPlaceholders(escapedForXml(distanceAndTimeLineText),
+                + fill(escapedForXml(distanceAndTimeLineText),
                     {std::to_string(stage + 1), distance, time});
         }
 
         const std::string total = numericalBlank(totalPath(example), 1,
-            fillPlaceholders(
-                distanceFeedbackText, {format(example.totalDistance, totalDistancePicture)}));
+            fill(distanceFeedbackText, {format(example.totalDistance, totalDistancePicture)}));
         html += "</p>\n<p><strong>" + escapedForXml(totalDistanceHeading) + "</strong><br>\n"
-            + fillPlaceholders(escapedForXml(totalDistanceLineText), {total}) + "</p>";
+            + fill(escapedForXml(totalDistanceLineText), {total}) + "</p>";
         return html;
     }
 
