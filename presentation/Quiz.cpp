@@ -11,7 +11,7 @@
 #include "ResultTexts.h"
 #include "SeededExamples.h"
 
-#include <charconv>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -106,15 +106,23 @@ std::string cdata(std::string_view html)
     return "<![CDATA[" + std::string(html) + "]]>";
 }
 
-// The exact value of a quotient of whole numbers with as many digits as a double holds
-// (more than the tolerance needs), '.' as the decimal point whatever the locale.
+// The quotient of whole numbers (denominator > 0) in plain digits, '.' as the point
+// whatever the locale: exact where it ends within ten decimals, otherwise cut at the
+// tenth, far inside the tolerance.
 std::string exactValue(int numerator, int denominator)
 {
-    char digits[64];
-    const double value = static_cast<double>(numerator) / denominator;
-    const auto end
-        = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed).ptr;
-    return {digits, end};
+    constexpr int decimals = 10;
+    int rest = std::abs(numerator);
+    std::string digits = (numerator < 0 ? "-" : "") + std::to_string(rest / denominator);
+    rest %= denominator;
+    if (rest != 0)
+        digits += '.';
+    for (int place = 0; place < decimals && rest != 0; ++place) {
+        rest *= 10;
+        digits += static_cast<char>('0' + rest / denominator);
+        rest %= denominator;
+    }
+    return digits;
 }
 
 // A numerical blank worth one mark: the exact value is the one right answer, graded 100 %.
