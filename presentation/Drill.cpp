@@ -40,7 +40,10 @@ void Drill::calculate()
 {
     if (!solveExample(m_example))
         return;
-    const TypedAnswers typed{m_text1.typedText(), m_text2.typedText(), m_text3.typedText()};
+    TypedAnswers typed;
+    typed.totalDistance = m_text1.typedText();
+    typed.velocities = m_text2.typedText();
+    typed.distancesAndTimes = m_text3.typedText();
     buildResultTexts(m_example, m_text1, m_text2, m_text3, m_decimalSeparator, m_catalogue);
     markTypedAnswers(m_example, typed, m_text1, m_text2, m_text3, m_decimalSeparator);
 }

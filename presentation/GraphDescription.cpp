@@ -19,12 +19,14 @@ std::string describeGraph(
         // TRANSLATORS: the graph read aloud for a screen reader, one sentence a stage.
         catalogue.text("Tramo 1: de 0 s a %1 s, se aleja del origen hasta %2 m."),
         {seconds(example.t1), metres(example.d1)});
-    const std::string stage2 = isRestExample(example)
-        ? fillPlaceholders(
+    std::string stage2;
+    if (isRestExample(example))
+        stage2 = fillPlaceholders(
             // TRANSLATORS: stage 2 when the body stays at rest at distance %3.
             catalogue.text("Tramo 2: de %1 s a %2 s, en reposo a %3 m."),
-            {seconds(example.t1), seconds(example.t2), metres(example.d1)})
-        : fillPlaceholders(
+            {seconds(example.t1), seconds(example.t2), metres(example.d1)});
+    else
+        stage2 = fillPlaceholders(
             // TRANSLATORS: stage 2 when the body moves further away, from %3 to %4.
             catalogue.text("Tramo 2: de %1 s a %2 s, se aleja de %3 m a %4 m."),
             {seconds(example.t1), seconds(example.t2), metres(example.d1), metres(example.d2)});

@@ -1,6 +1,6 @@
 #include "Placeholders.h"
 
-std::string fillPlaceholders(std::string_view sentence, const std::vector<std::string>& values)
+std::string fillPlaceholders(std::string_view sentence, std::span<const std::string_view> values)
 {
     std::string filled;
     filled.reserve(sentence.size());

@@ -47,12 +47,6 @@ constexpr std::string_view penalty = "0.3333333";
 // A blank accepts what the window's judge of typed answers accepts: within 0.005.
 constexpr std::string_view tolerance = "0.005";
 
-// The sentence with its placeholders filled; the values are only viewed until then.
-std::string fill(std::string_view sentence, std::initializer_list<std::string_view> values)
-{
-    return fillPlaceholders(sentence, std::vector<std::string>(values.begin(), values.end()));
-}
-
 std::string escapedForXml(std::string_view text)
 {
     std::string escaped;
@@ -163,19 +157,19 @@ public:
     {
         m_out("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n");
         m_out("  <question type=\"category\">\n    <category>\n      <text>"
-            + escapedForXml(std::string(categoryRoot) + fill(categoryText, {m_seed}))
+            + escapedForXml(std::string(categoryRoot) + fillPlaceholders(categoryText, {m_seed}))
             + "</text>\n    </category>\n  </question>\n");
     }
 
     void writeQuestion(int number, const ExampleState& example)
     {
         const std::string numberText = std::to_string(number);
-        const std::string pictureFile = fill(pictureFileText, {numberText});
+        const std::string pictureFile = fillPlaceholders(pictureFileText, {numberText});
         drawGraph(example, m_pictures.startPicture(), m_quiz.decimalSeparator);
         const PngPictures::Picture picture = m_pictures.finishPicture();
 
         m_out("  <question type=\"cloze\">\n    <name>\n      <text>"
-            + escapedForXml(fill(questionNameText, {numberText, m_seed}))
+            + escapedForXml(fillPlaceholders(questionNameText, {numberText, m_seed}))
             + "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>"
             + cdata(questionHtml(example, pictureFile, picture)) + "</text>\n      <file name=\""
             + escapedForXml(pictureFile) + "\" path=\"/\" encoding=\"base64\">");
@@ -212,9 +206,11 @@ private:
         for (std::size_t stage = 0; stage < velocities.size(); ++stage) {
             const std::string blank
                 = numericalBlank(velocities[stage].numerator, velocities[stage].denominator,
-                    fill(velocityFeedbackText, {format(shownVelocities[stage], velocityPicture)}));
+                    fillPlaceholders(
+                        velocityFeedbackText, {format(shownVelocities[stage], velocityPicture)}));
             html += "<br>\n"
-                + fill(escapedForXml(velocityLineText), {std::to_string(stage + 1), blank});
+                + fillPlaceholders(
+                    escapedForXml(velocityLineText), {std::to_string(stage + 1), blank});
         }
 
         html += "</p>\n<p><strong>" + escapedForXml(distancesAndTimesHeading) + "</strong>";
@@ -222,18 +218,20 @@ private:
         const std::int16_t times[] = {example.t1, example.t2, example.t3};
         for (std::size_t stage = 0; stage < 3; ++stage) {
             const std::string distance = numericalBlank(distances[stage], 1,
-                fill(distanceFeedbackText, {format(distances[stage], distancePicture)}));
-            const std::string time = numericalBlank(
-                times[stage], 1, fill(timeFeedbackText, {format(times[stage], timePicture)}));
+                fillPlaceholders(
+                    distanceFeedbackText, {format(distances[stage], distancePicture)}));
+            const std::string time = numericalBlank(times[stage], 1,
+                fillPlaceholders(timeFeedbackText, {format(times[stage], timePicture)}));
             html += "<br>\n"
-                + fill(escapedForXml(distanceAndTimeLineText),
+                + fillPlaceholders(escapedForXml(distanceAndTimeLineText),
                     {std::to_string(stage + 1), distance, time});
         }
 
         const std::string total = numericalBlank(totalPath(example), 1,
-            fill(distanceFeedbackText, {format(example.totalDistance, totalDistancePicture)}));
+            fillPlaceholders(
+                distanceFeedbackText, {format(example.totalDistance, totalDistancePicture)}));
         html += "</p>\n<p><strong>" + escapedForXml(totalDistanceHeading) + "</strong><br>\n"
-            + fill(escapedForXml(totalDistanceLineText), {total}) + "</p>";
+            + fillPlaceholders(escapedForXml(totalDistanceLineText), {total}) + "</p>";
         return html;
     }
 

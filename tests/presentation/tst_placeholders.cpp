@@ -40,7 +40,8 @@ private slots:
         std::vector<std::string> held;
         for (const QString& value : values)
             held.push_back(value.toStdString());
-        const std::string filled = fillPlaceholders(sentence.toStdString(), held);
+        const std::vector<std::string_view> views(held.begin(), held.end());
+        const std::string filled = fillPlaceholders(sentence.toStdString(), views);
         QCOMPARE(QString::fromStdString(filled), expected);
     }
 };
