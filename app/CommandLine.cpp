@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
+#include "QtCatalogue.h"
 #include "Quiz.h"
 #include "SeededRandomSource.h"
+#include "Translations.h"
 #include "Worksheet.h"
 
 #include <QCommandLineParser>
@@ -9,48 +11,59 @@
 namespace {
 
 // The same wording as the manual page, distancia-tiempo(1).
-const QString helpText = QStringLiteral(
-    "Uso: distancia-tiempo [OPCIÓN]...\n"
-    "Ejercicios de gráficas distancia/tiempo del movimiento rectilíneo uniforme.\n"
-    "Sin opciones, abre la ventana del programa.\n"
-    "\n"
-    "Opciones:\n"
-    "  -h, --help           muestra esta ayuda y termina\n"
-    "  -v, --version        muestra la versión del programa y termina\n"
-    "  --worksheet N        escribe una hoja de N ejercicios (de 1 a 1000) con sus\n"
-    "                       soluciones en un PDF y termina, sin abrir la ventana\n"
-    "  --quiz N             escribe un cuestionario de N preguntas (de 1 a 1000) para\n"
-    "                       el aula virtual (XML de Moodle) y termina, sin abrir la\n"
-    "                       ventana; la pregunta K es el ejercicio K de la hoja de la\n"
-    "                       misma semilla\n"
-    "  --seed S             la semilla de la hoja o del cuestionario (de 1 a\n"
-    "                       2147483647): la misma semilla da siempre los mismos\n"
-    "                       ejercicios; sin ella, se toma del reloj\n"
-    "  --output ARCHIVO     el archivo que se escribe; sin esta opción, hoja-S.pdf o\n"
-    "                       cuestionario-S.xml en la carpeta actual\n"
-    "\n"
-    "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
-    "2 si una opción o un argumento no es válido.\n");
+constexpr std::string_view helpText =
+    // TRANSLATORS: the help of the command line. Keep the options and the language codes
+    // as they are, the descriptions in the 24th column and every line within 79
+    // characters; the names N, S, ARCHIVO and IDIOMA as the manual page translates them.
+    translatable(
+        "Uso: distancia-tiempo [OPCIÓN]...\n"
+        "Ejercicios de gráficas distancia/tiempo del movimiento rectilíneo uniforme.\n"
+        "Sin opciones, abre la ventana del programa.\n"
+        "\n"
+        "Opciones:\n"
+        "  -h, --help           muestra esta ayuda y termina\n"
+        "  -v, --version        muestra la versión del programa y termina\n"
+        "  --worksheet N        escribe una hoja de N ejercicios (de 1 a 1000) con sus\n"
+        "                       soluciones en un PDF y termina, sin abrir la ventana\n"
+        "  --quiz N             escribe un cuestionario de N preguntas (de 1 a 1000) para\n"
+        "                       el aula virtual (XML de Moodle) y termina, sin abrir la\n"
+        "                       ventana; la pregunta K es el ejercicio K de la hoja de la\n"
+        "                       misma semilla\n"
+        "  --seed S             la semilla de la hoja o del cuestionario (de 1 a\n"
+        "                       2147483647): la misma semilla da siempre los mismos\n"
+        "                       ejercicios; sin ella, se toma del reloj\n"
+        "  --output ARCHIVO     el archivo que se escribe; sin esta opción, hoja-S.pdf o\n"
+        "                       cuestionario-S.xml en la carpeta actual\n"
+        "  --lang IDIOMA        el idioma de la hoja o del cuestionario y de los mensajes:\n"
+        "                       es, ca, gl, eu o en; sin esta opción, el del entorno\n"
+        "\n"
+        "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
+        "2 si una opción o un argumento no es válido.\n");
 
 // Why the command line is refused; %1 and %2 are what was typed or the allowed range.
-const QString unknownOption = QStringLiteral("Opción desconocida: %1");
-const QString missingValue = QStringLiteral("Falta el valor de la opción %1");
-const QString invalidOption = QStringLiteral("Opción no válida en %1");
-const QString unexpectedArgument = QStringLiteral("Argumento no esperado: %1");
-const QString onlyWithWorksheetOrQuiz
-    = QStringLiteral("La opción %1 solo vale con --worksheet o --quiz");
-const QString worksheetAndQuiz = QStringLiteral(
+constexpr std::string_view unknownOption = translatable("Opción desconocida: %1");
+constexpr std::string_view missingValue = translatable("Falta el valor de la opción %1");
+constexpr std::string_view invalidOption = translatable("Opción no válida en %1");
+constexpr std::string_view unexpectedArgument = translatable("Argumento no esperado: %1");
+constexpr std::string_view onlyWithWorksheetOrQuiz
+    = translatable("La opción %1 solo vale con --worksheet o --quiz");
+constexpr std::string_view worksheetAndQuiz = translatable(
     "Las opciones «--worksheet» y «--quiz» no valen juntas: escribe la hoja y el cuestionario "
     "con dos órdenes");
-const QString badExerciseCount
-    = QStringLiteral("El número de ejercicios debe ser un número entero de 1 a %1, no %2");
-const QString badSeed = QStringLiteral("La semilla debe ser un número entero de %1 a %2, no %3");
-const QString missingOutputFile = QStringLiteral("Falta el nombre del archivo de --output");
+constexpr std::string_view badExerciseCount
+    = translatable("El número de ejercicios debe ser un número entero de 1 a %1, no %2");
+constexpr std::string_view badSeed
+    = translatable("La semilla debe ser un número entero de %1 a %2, no %3");
+constexpr std::string_view missingOutputFile
+    = translatable("Falta el nombre del archivo de --output");
+constexpr std::string_view unknownLanguage
+    = translatable("Idioma desconocido: %1 (los idiomas son %2)");
 const QString versionText = QStringLiteral("distancia-tiempo %1\n");
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("«%1»").arg(printable(text));
+    // TRANSLATORS: the quotation marks around what was typed.
+    return translated("«%1»").arg(printable(text));
 }
 
 CommandLineRequest requestOf(CommandLineRequest::Action action, const QString& output = {})
@@ -103,13 +116,13 @@ QString parseFailure(const QCommandLineParser& parser, const QStringList& argume
     const QList<QCommandLineOption>& withValue)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return unknownOption.arg(
-            quoted(typedOption(arguments, parser.unknownOptionNames().first())));
+        return translated(unknownOption)
+            .arg(quoted(typedOption(arguments, parser.unknownOptionNames().first())));
     const QString last = arguments.last();
     for (const QCommandLineOption& option : withValue)
         if (last == "--" + option.names().first())
-            return missingValue.arg(quoted(last));
-    return invalidOption.arg(quoted(arguments.mid(1).join(QLatin1Char(' '))));
+            return translated(missingValue).arg(quoted(last));
+    return translated(invalidOption).arg(quoted(arguments.mid(1).join(QLatin1Char(' '))));
 }
 
 } // namespace
@@ -126,45 +139,62 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
     const QCommandLineOption quiz(QStringLiteral("quiz"), QString(), QStringLiteral("N"));
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("ARCHIVO"));
-    parser.addOptions({help, showVersion, worksheet, quiz, seed, output});
+    const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("IDIOMA"));
+    parser.addOptions({help, showVersion, worksheet, quiz, seed, output, language});
 
     if (!parser.parse(arguments))
-        return refusal(parseFailure(parser, arguments, {worksheet, quiz, seed, output}));
+        return refusal(parseFailure(parser, arguments, {worksheet, quiz, seed, output, language}));
+    const QStringList languages = programLanguages();
+    if (parser.isSet(language) && !languages.contains(parser.value(language)))
+        return refusal(
+            translated(unknownLanguage)
+                .arg(quoted(parser.value(language)), languages.join(QStringLiteral(", "))));
+    // Whatever is asked, or refused, is in the language given, if one is.
+    const auto answer = [&](CommandLineRequest::Action action, const QString& text = {}) {
+        CommandLineRequest request = requestOf(action, text);
+        request.language = parser.value(language);
+        return request;
+    };
+    const auto refuse
+        = [&](const QString& reason) { return answer(CommandLineRequest::Action::Refuse, reason); };
     if (!parser.positionalArguments().isEmpty())
-        return refusal(unexpectedArgument.arg(quoted(parser.positionalArguments().first())));
+        return refuse(
+            translated(unexpectedArgument).arg(quoted(parser.positionalArguments().first())));
     if (parser.isSet(help))
-        return requestOf(CommandLineRequest::Action::ShowHelp, helpText);
+        return answer(CommandLineRequest::Action::ShowHelp, translated(helpText));
     if (parser.isSet(showVersion))
-        return requestOf(CommandLineRequest::Action::ShowVersion, versionText.arg(version));
+        return answer(CommandLineRequest::Action::ShowVersion, versionText.arg(version));
     if (parser.isSet(worksheet) && parser.isSet(quiz))
-        return refusal(worksheetAndQuiz);
+        return refuse(translated(worksheetAndQuiz));
     if (!parser.isSet(worksheet) && !parser.isSet(quiz)) {
         for (const QCommandLineOption& option : {seed, output})
             if (parser.isSet(option))
-                return refusal(onlyWithWorksheetOrQuiz.arg(quoted("--" + option.names().first())));
-        return {};
+                return refuse(
+                    translated(onlyWithWorksheetOrQuiz).arg(quoted("--" + option.names().first())));
+        return answer(CommandLineRequest::Action::OpenWindow);
     }
 
     const bool isQuiz = parser.isSet(quiz);
-    CommandLineRequest request = requestOf(isQuiz ? CommandLineRequest::Action::WriteQuiz
-                                                  : CommandLineRequest::Action::WriteWorksheet);
+    CommandLineRequest request = answer(isQuiz ? CommandLineRequest::Action::WriteQuiz
+                                               : CommandLineRequest::Action::WriteWorksheet);
     const QString countText = parser.value(isQuiz ? quiz : worksheet);
     const int largestCount = isQuiz ? Quiz::largestQuestionCount : Worksheet::largestExerciseCount;
     const auto count = wholeNumber(countText, 1, static_cast<std::uint32_t>(largestCount));
     if (!count)
-        return refusal(badExerciseCount.arg(QString::number(largestCount), quoted(countText)));
+        return refuse(
+            translated(badExerciseCount).arg(QString::number(largestCount), quoted(countText)));
     request.exerciseCount = static_cast<int>(*count);
     if (parser.isSet(seed)) {
         request.seed = wholeNumber(
             parser.value(seed), SeededRandomSource::smallestSeed, SeededRandomSource::largestSeed);
         if (!request.seed)
-            return refusal(badSeed.arg(QString::number(SeededRandomSource::smallestSeed),
+            return refuse(translated(badSeed).arg(QString::number(SeededRandomSource::smallestSeed),
                 QString::number(SeededRandomSource::largestSeed), quoted(parser.value(seed))));
     }
     if (parser.isSet(output)) {
         request.file = parser.value(output);
         if (request.file.isEmpty())
-            return refusal(missingOutputFile);
+            return refuse(translated(missingOutputFile));
     }
     return request;
 }

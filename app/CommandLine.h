@@ -7,7 +7,7 @@
 #include <optional>
 
 // What the command line asks of the program. Without options it opens the window; the
-// texts are Spanish, as the program is.
+// texts are in the language whose catalogues are installed, Spanish without any.
 struct CommandLineRequest {
     enum class Action { OpenWindow, ShowHelp, ShowVersion, WriteWorksheet, WriteQuiz, Refuse };
 
@@ -17,6 +17,9 @@ struct CommandLineRequest {
     int exerciseCount = 0;
     std::optional<std::uint32_t> seed;
     QString file;
+    // The language asked for with --lang, one the program speaks; empty without it, or
+    // when the refusal is of the options themselves or of the language.
+    QString language;
 };
 
 // Reads the arguments (the program's name first) without needing a display, so that

@@ -75,9 +75,9 @@ QFont windowFont(int percent)
     return font;
 }
 
-QLabel* addLabel(QWidget* form, const char* name, const QString& text, TwipsRect area)
+QLabel* addLabel(QWidget* form, const char* name, TwipsRect area)
 {
-    auto* label = new QLabel(text, form);
+    auto* label = new QLabel(form);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -92,11 +92,22 @@ AnswerBox* addAnswerBox(QWidget* form, const char* name, TwipsRect area)
     return box;
 }
 
-void nameAfterHeading(AnswerBox* box, QLabel* heading)
-{
-    heading->setBuddy(box);
-    box->setAccessibleName(heading->text());
-}
+// Each label and the text it shows; the heading of an answer box names the box too.
+struct LabelText {
+    const char* label;
+    std::string_view text;
+    const char* box = nullptr;
+};
+
+const LabelText labelTexts[] = {
+    {"Label1", graphTitle},
+    {"Label2", velocitiesHeading, "Text2"},
+    {"Label3", topicText},
+    {"Label4", distancesAndTimesHeading, "Text3"},
+    {"Label5", totalDistanceHeading, "Text1"},
+    {"Label6", graphText},
+    {"Label7", instructionsText},
+};
 
 } // namespace
 
@@ -104,7 +115,6 @@ Form1::Form1(std::unique_ptr<RandomSource> random, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(translated(formTitle));
     setFont(windowFont(m_zoomPercent));
     setMinimumSize(clientSize(m_zoomPercent));
     resize(clientSize(m_zoomPercent));
@@ -122,41 +132,67 @@ void Form1::createControls()
 {
     Picture1 = new PictureBox(toQColor(pictureBackground), this);
     place(Picture1, "Picture1", {1080, 840, graphPictureWidth, graphPictureHeight});
-    Picture1->setAccessibleName(translated(graphTitle));
 
-    Command1 = new WrappingButton(translated(newExampleCaption), this);
+    Command1 = new WrappingButton(QString(), this);
     place(Command1, "Command1", {0, 1200, 975, 615});
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
 
     Text1 = addAnswerBox(this, "Text1", {6120, 3240, 2535, 495});
 
-    auto* label1 = addLabel(this, "Label1", translated(graphTitle), {2400, 120, 2295, 255});
+    auto* label1 = addLabel(this, "Label1", {2400, 120, 2295, 255});
     QPalette titlePalette = label1->palette();
     titlePalette.setColor(QPalette::WindowText, titleColour);
     label1->setPalette(titlePalette);
 
-    auto* label2 = addLabel(this, "Label2", translated(velocitiesHeading), {6360, 600, 1095, 375});
+    auto* label2 = addLabel(this, "Label2", {6360, 600, 1095, 375});
 
-    Command2 = new WrappingButton(translated(calculateCaption), this);
+    Command2 = new WrappingButton(QString(), this);
     place(Command2, "Command2", {120, 2160, 735, 615});
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 
     Text2 = addAnswerBox(this, "Text2", {6120, 1080, 1695, 735});
     Text3 = addAnswerBox(this, "Text3", {6120, 2160, 2655, 735});
 
-    addLabel(this, "Label3", translated(topicText), {0, 4920, 3255, 255});
-    auto* label4
-        = addLabel(this, "Label4", translated(distancesAndTimesHeading), {6120, 1920, 2055, 255});
-    auto* label5
-        = addLabel(this, "Label5", translated(totalDistanceHeading), {6360, 3000, 2055, 255});
-    addLabel(this, "Label6", translated(graphText), {1080, 360, 4575, 375});
-    addLabel(this, "Label7", translated(instructionsText), {360, 3960, 5895, 615});
+    addLabel(this, "Label3", {0, 4920, 3255, 255});
+    auto* label4 = addLabel(this, "Label4", {6120, 1920, 2055, 255});
+    auto* label5 = addLabel(this, "Label5", {6360, 3000, 2055, 255});
+    addLabel(this, "Label6", {1080, 360, 4575, 375});
+    addLabel(this, "Label7", {360, 3960, 5895, 615});
 
-    nameAfterHeading(Text1, label5);
-    nameAfterHeading(Text2, label2);
-    nameAfterHeading(Text3, label4);
+    label5->setBuddy(Text1);
+    label2->setBuddy(Text2);
+    label4->setBuddy(Text3);
 
+    showTexts();
     Picture1->setFocus();
+}
+
+// Every text of the window's own, in the language installed now.
+void Form1::showTexts()
+{
+    setWindowTitle(translated(formTitle));
+    Picture1->setAccessibleName(translated(graphTitle));
+    Command1->setText(translated(newExampleCaption));
+    Command2->setText(translated(calculateCaption));
+    for (const LabelText& shown : labelTexts) {
+        const QString text = translated(shown.text);
+        findChild<QLabel*>(QLatin1String(shown.label), Qt::FindDirectChildrenOnly)->setText(text);
+        if (shown.box)
+            findChild<AnswerBox*>(QLatin1String(shown.box), Qt::FindDirectChildrenOnly)
+                ->setAccessibleName(text);
+    }
+}
+
+void Form1::setLanguage(const QString& language)
+{
+    // The catalogues of the language before go first: a text missing from the new one
+    // (all of them, for Spanish) must not be found there.
+    m_translations.reset();
+    m_translations.emplace(language);
+    m_language = language;
+    showTexts();
+    m_drill->retranslate();
+    emit languageChanged(language);
 }
 
 void Form1::setZoom(int percent)

@@ -3,10 +3,12 @@
 #include "ClockRandomSource.h"
 #include "Drill.h"
 #include "QtCatalogue.h"
+#include "Translations.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class AnswerBox;
@@ -35,15 +37,27 @@ public:
     // The window's inside at a zoom, which the controls fill.
     static QSize clientSize(int percent);
 
+    // The language of the texts, by its code: Spanish until one is set.
+    const QString& language() const { return m_language; }
+    // Installs the language's catalogues in place of those of the language before and
+    // writes every text of the window again in it: captions, headings, the boxes' names,
+    // the graph and its description, and the answers "Calcula" showed, where the student
+    // has not typed since. What the boxes hold otherwise stays.
+    void setLanguage(const QString& language);
+
 signals:
     void zoomChanged(int percent);
+    void languageChanged(const QString& language);
 
 private:
     void createControls();
+    void showTexts();
     void Form_Load(std::unique_ptr<RandomSource> random);
     void Command1_Click();
     void Command2_Click();
 
+    std::optional<Translations> m_translations;
+    QString m_language = QStringLiteral("es");
     QtCatalogue m_catalogue;
     std::unique_ptr<Drill> m_drill;
     int m_zoomPercent = 100;

@@ -2,6 +2,7 @@
 
 #include "GraphRenderer.h"
 #include "PdfPageWriter.h"
+#include "QtCatalogue.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -42,8 +43,8 @@ FileWriteResult saveGraphPdf(const QString& path, const ExampleState& example,
     return writeFileSafely(path, [&](QIODevice& device) {
         PdfPageWriter page(device, size, background, title);
         page.startPage();
-        drawGraph(
-            example, page.graphArea(0, 0, graphPictureWidth, graphPictureHeight), decimalSeparator);
+        drawGraph(example, page.graphArea(0, 0, graphPictureWidth, graphPictureHeight),
+            decimalSeparator, QtCatalogue());
         return page.finish();
     });
 }

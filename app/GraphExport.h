@@ -25,6 +25,7 @@ GraphFile graphFileFor(const QString& chosenPath, GraphFormat chosenFormat);
 // The image of the picture box, as it shows.
 FileWriteResult saveGraphImage(const QString& path, const QImage& image);
 // The example's graph drawn again as a vector drawing on a PDF page of the picture box's
-// size, on the picture box's background, with the graph's title as the document's.
+// size, on the picture box's background, with the graph's title as the document's, its
+// captions in the language of the window.
 FileWriteResult saveGraphPdf(const QString& path, const ExampleState& example,
     std::string_view decimalSeparator, const QColor& background, const QString& title);

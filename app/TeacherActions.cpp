@@ -3,18 +3,24 @@
 #include "Drill.h"
 #include "Form1.h"
 #include "GraphExport.h"
+#include "LanguageSetting.h"
 #include "PictureBox.h"
+#include "QtCatalogue.h"
 #include "QtConversions.h"
 #include "QuizFile.h"
+#include "Translations.h"
 #include "WindowLook.h"
 #include "WorksheetDialog.h"
 #include "WorksheetFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScreen>
@@ -23,33 +29,71 @@
 
 namespace {
 
-const QString copyGraphEntry = QStringLiteral("&Copiar gráfica");
-const QString saveGraphEntry = QStringLiteral("&Guardar gráfica como…");
-const QString worksheetEntry = QStringLiteral("&Hoja de ejercicios…");
-const QString quizEntry = QStringLiteral("Cuestionario para el aula &virtual…");
-const QString zoomInEntry = QStringLiteral("&Ampliar");
-const QString zoomOutEntry = QStringLiteral("&Reducir");
-const QString originalSizeEntry = QStringLiteral("&Tamaño original");
+constexpr std::string_view copyGraphEntry = translatable("&Copiar gráfica");
+constexpr std::string_view saveGraphEntry = translatable("&Guardar gráfica como…");
+constexpr std::string_view worksheetEntry = translatable("&Hoja de ejercicios…");
+constexpr std::string_view quizEntry = translatable("Cuestionario para el aula &virtual…");
+constexpr std::string_view zoomInEntry = translatable("&Ampliar");
+constexpr std::string_view zoomOutEntry = translatable("&Reducir");
+constexpr std::string_view originalSizeEntry = translatable("&Tamaño original");
+// TRANSLATORS: the submenu of the languages; keep the word "Idioma" too if it is not a
+// close cognate, so that whoever does not read the language can find the way back.
+constexpr std::string_view languageEntry = translatable("&Idioma");
 
-const QString saveGraphTitle = QStringLiteral("Guardar gráfica como");
+// Each language by its own name, as whoever reads it looks for it; any other the program
+// speaks by the name its locale gives it.
+struct LanguageName {
+    const char* code;
+    const char* name;
+};
+const LanguageName languageNames[] = {
+    {"es", "Español"},
+    {"ca", "Català"},
+    {"gl", "Galego"},
+    {"eu", "Euskara"},
+    {"en", "English"},
+};
+
+QStringList menuLanguages()
+{
+    QStringList languages;
+    const QStringList spoken = programLanguages();
+    for (const LanguageName& language : languageNames)
+        if (spoken.contains(QLatin1String(language.code)))
+            languages << QLatin1String(language.code);
+    for (const QString& language : spoken)
+        if (!languages.contains(language))
+            languages << language;
+    return languages;
+}
+
+QString nameOf(const QString& language)
+{
+    for (const LanguageName& known : languageNames)
+        if (language == QLatin1String(known.code))
+            return QString::fromUtf8(known.name);
+    return QLocale(language).nativeLanguageName();
+}
+
+constexpr std::string_view saveGraphTitle = translatable("Guardar gráfica como");
 const QString defaultGraphFile = QStringLiteral("grafica.png");
-const QString pngFilter = QStringLiteral("Imagen PNG (*.png)");
-const QString pdfFilter = QStringLiteral("Documento PDF, en vectores (*.pdf)");
-const QString graphNotSaved = QStringLiteral("No se pudo guardar la gráfica");
+constexpr std::string_view pngFilter = translatable("Imagen PNG (*.png)");
+constexpr std::string_view pdfFilter = translatable("Documento PDF, en vectores (*.pdf)");
+constexpr std::string_view graphNotSaved = translatable("No se pudo guardar la gráfica");
 
-const QString worksheetTitle = QStringLiteral("Hoja de ejercicios");
-const QString saveWorksheetTitle = QStringLiteral("Guardar hoja de ejercicios");
-const QString worksheetFilter = QStringLiteral("Documento PDF (*.pdf)");
-const QString writingWorksheet = QStringLiteral("Escribiendo la hoja de ejercicios…");
-const QString worksheetNotSaved = QStringLiteral("No se pudo guardar la hoja");
+constexpr std::string_view worksheetTitle = translatable("Hoja de ejercicios");
+constexpr std::string_view saveWorksheetTitle = translatable("Guardar hoja de ejercicios");
+constexpr std::string_view worksheetFilter = translatable("Documento PDF (*.pdf)");
+constexpr std::string_view writingWorksheet = translatable("Escribiendo la hoja de ejercicios…");
+constexpr std::string_view worksheetNotSaved = translatable("No se pudo guardar la hoja");
 
-const QString quizTitle = QStringLiteral("Cuestionario para el aula virtual");
-const QString saveQuizTitle = QStringLiteral("Guardar cuestionario");
-const QString quizFilter = QStringLiteral("Cuestionario de Moodle, XML (*.xml)");
-const QString writingQuiz = QStringLiteral("Escribiendo el cuestionario…");
-const QString quizNotSaved = QStringLiteral("No se pudo guardar el cuestionario");
+constexpr std::string_view quizTitle = translatable("Cuestionario para el aula virtual");
+constexpr std::string_view saveQuizTitle = translatable("Guardar cuestionario");
+constexpr std::string_view quizFilter = translatable("Cuestionario de Moodle, XML (*.xml)");
+constexpr std::string_view writingQuiz = translatable("Escribiendo el cuestionario…");
+constexpr std::string_view quizNotSaved = translatable("No se pudo guardar el cuestionario");
 
-const QString cancelWriting = QStringLiteral("Cancelar");
+constexpr std::string_view cancelWriting = translatable("Cancelar");
 
 } // namespace
 
@@ -61,9 +105,10 @@ TeacherActions::TeacherActions(
     , m_drill(drill)
 {
     m_picture.setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto addAction = [this](const QString& text, const QList<QKeySequence>& shortcuts,
+    const auto addAction = [this](std::string_view text, const QList<QKeySequence>& shortcuts,
                                Qt::ShortcutContext context, auto handler) {
-        auto* action = new QAction(text, &m_picture);
+        auto* action = new QAction(translated(text), &m_picture);
+        m_entries.push_back({action, text});
         action->setShortcuts(shortcuts);
         action->setShortcutContext(context);
         connect(action, &QAction::triggered, this, handler);
@@ -92,6 +137,7 @@ TeacherActions::TeacherActions(
         {QKeySequence(Qt::ControlModifier | Qt::Key_0),
             QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)},
         Qt::WindowShortcut, [this] { m_window.setZoom(zoomSteps[0]); });
+    addLanguageMenu();
 
     m_copyGraph->setEnabled(false);
     m_saveGraph->setEnabled(false);
@@ -101,6 +147,38 @@ TeacherActions::TeacherActions(
     });
     connect(&m_window, &Form1::zoomChanged, this, &TeacherActions::showZoomLimits);
     showZoomLimits(m_window.zoomPercent());
+}
+
+// The languages, the current one checked; a choice shows at once and is kept for the next
+// start.
+void TeacherActions::addLanguageMenu()
+{
+    auto* separator = new QAction(&m_picture);
+    separator->setSeparator(true);
+    m_picture.addAction(separator);
+    auto* menu = new QMenu(&m_picture);
+    auto* languages = new QActionGroup(menu);
+    for (const QString& language : menuLanguages()) {
+        QAction* action = menu->addAction(nameOf(language));
+        action->setData(language);
+        action->setCheckable(true);
+        action->setChecked(language == m_window.language());
+        languages->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] {
+            m_window.setLanguage(language);
+            rememberLanguage(language);
+        });
+    }
+    auto* entry = new QAction(translated(languageEntry), &m_picture);
+    entry->setMenu(menu);
+    m_entries.push_back({entry, languageEntry});
+    m_picture.addAction(entry);
+    connect(&m_window, &Form1::languageChanged, this, [this, languages](const QString& language) {
+        for (const Entry& entry : m_entries)
+            entry.action->setText(translated(entry.text));
+        for (QAction* action : languages->actions())
+            action->setChecked(action->data().toString() == language);
+    });
 }
 
 void TeacherActions::zoomBy(int steps)
@@ -141,50 +219,55 @@ void TeacherActions::copyGraph()
 
 void TeacherActions::saveGraphAs()
 {
-    QString chosenFilter = pngFilter;
-    const QString path = QFileDialog::getSaveFileName(&m_window, saveGraphTitle, defaultGraphFile,
-        pngFilter + QStringLiteral(";;") + pdfFilter, &chosenFilter);
+    const QString png = translated(pngFilter);
+    const QString pdf = translated(pdfFilter);
+    QString chosenFilter = png;
+    const QString path = QFileDialog::getSaveFileName(&m_window, translated(saveGraphTitle),
+        defaultGraphFile, png + QStringLiteral(";;") + pdf, &chosenFilter);
     if (path.isEmpty())
         return;
     const GraphFile file
-        = graphFileFor(path, chosenFilter == pdfFilter ? GraphFormat::Pdf : GraphFormat::Png);
+        = graphFileFor(path, chosenFilter == pdf ? GraphFormat::Pdf : GraphFormat::Png);
     const FileWriteResult result = file.format == GraphFormat::Pdf
         ? saveGraphPdf(file.path, m_drill.example(), m_drill.decimalSeparator(),
             toQColor(pictureBackground), m_picture.accessibleName())
         : saveGraphImage(file.path, m_picture.image());
     if (result.outcome == FileWriteResult::Outcome::Failed)
-        QMessageBox::warning(&m_window, graphNotSaved, result.message);
+        QMessageBox::warning(&m_window, translated(graphNotSaved), result.message);
 }
 
 void TeacherActions::makeWorksheet()
 {
-    WorksheetDialog dialog(worksheetTitle, &m_window);
+    WorksheetDialog dialog(translated(worksheetTitle), &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Worksheet sheet{dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator()};
-    const QString path
-        = savePath(saveWorksheetTitle, defaultWorksheetFile(sheet.seed), worksheetFilter, ".pdf");
+    const QtCatalogue catalogue;
+    const Worksheet sheet{
+        dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator(), &catalogue};
+    const QString path = savePath(translated(saveWorksheetTitle), defaultWorksheetFile(sheet.seed),
+        translated(worksheetFilter), ".pdf");
     if (path.isEmpty())
         return;
-    const FileWriteResult result = writeWithProgress(writingWorksheet,
+    const FileWriteResult result = writeWithProgress(translated(writingWorksheet),
         [&](const PageProgress& progress) { return writeWorksheetFile(path, sheet, progress); });
     if (result.outcome == FileWriteResult::Outcome::Failed)
-        QMessageBox::warning(&m_window, worksheetNotSaved, result.message);
+        QMessageBox::warning(&m_window, translated(worksheetNotSaved), result.message);
 }
 
 void TeacherActions::makeQuiz()
 {
-    WorksheetDialog dialog(quizTitle, &m_window);
+    WorksheetDialog dialog(translated(quizTitle), &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const Quiz quiz{dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator()};
-    const QString path = savePath(saveQuizTitle, defaultQuizFile(quiz.seed), quizFilter, ".xml");
+    const QString path = savePath(
+        translated(saveQuizTitle), defaultQuizFile(quiz.seed), translated(quizFilter), ".xml");
     if (path.isEmpty())
         return;
-    const FileWriteResult result = writeWithProgress(writingQuiz,
+    const FileWriteResult result = writeWithProgress(translated(writingQuiz),
         [&](const QuestionProgress& progress) { return writeQuizFile(path, quiz, progress); });
     if (result.outcome == FileWriteResult::Outcome::Failed)
-        QMessageBox::warning(&m_window, quizNotSaved, result.message);
+        QMessageBox::warning(&m_window, translated(quizNotSaved), result.message);
 }
 
 // The file chosen in a save dialog, with the extension added when it has none of its own;
@@ -203,7 +286,7 @@ QString TeacherActions::savePath(
 FileWriteResult TeacherActions::writeWithProgress(const QString& label,
     const std::function<FileWriteResult(const std::function<bool(int, int)>&)>& write)
 {
-    QProgressDialog progress(label, cancelWriting, 0, 1, &m_window);
+    QProgressDialog progress(label, translated(cancelWriting), 0, 1, &m_window);
     progress.setWindowModality(Qt::WindowModal);
     return write([&](int done, int total) {
         progress.setMaximum(total);

@@ -5,6 +5,8 @@
 #include <QObject>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 class Drill;
 class Form1;
@@ -13,9 +15,9 @@ class QAbstractButton;
 class QAction;
 
 // The teacher's tools on the window: the graph's context menu (right click, the Menu key
-// or Shift+F10) to copy the graph, save it and make a worksheet or a quiz, and the zoom,
-// whose shortcuts work wherever the focus is in the window. The student's drill needs none
-// of them.
+// or Shift+F10) to copy the graph, save it, make a worksheet or a quiz and choose the
+// language, and the zoom, whose shortcuts work wherever the focus is in the window. The
+// student's drill needs none of them.
 class TeacherActions : public QObject {
     Q_OBJECT
 
@@ -29,6 +31,7 @@ public:
 
 private:
     // One step up or down, but never to a window larger than its screen's free area.
+    void addLanguageMenu();
     void zoomBy(int steps);
     bool fitsOnScreen(int percent) const;
     void showZoomLimits(int percent);
@@ -48,4 +51,10 @@ private:
     QAction* m_saveGraph = nullptr;
     QAction* m_zoomIn = nullptr;
     QAction* m_zoomOut = nullptr;
+    // The menu's entries and their texts, written again when the language changes.
+    struct Entry {
+        QAction* action;
+        std::string_view text;
+    };
+    std::vector<Entry> m_entries;
 };

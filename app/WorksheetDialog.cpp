@@ -1,5 +1,6 @@
 #include "WorksheetDialog.h"
 
+#include "QtCatalogue.h"
 #include "SeededRandomSource.h"
 #include "Worksheet.h"
 
@@ -14,12 +15,13 @@ namespace {
 
 constexpr int defaultExercises = 10;
 
-const QString countLabel = QStringLiteral("&Número de ejercicios:");
-const QString seedLabel = QStringLiteral("&Semilla (la misma semilla da la misma hoja):");
+constexpr std::string_view countLabel = translatable("&Número de ejercicios:");
+constexpr std::string_view seedLabel
+    = translatable("&Semilla (la misma semilla da la misma hoja):");
 // Its access key is not the N of the number of exercises.
-const QString newSeedButton = QStringLiteral("N&ueva semilla");
-const QString saveButton = QStringLiteral("&Guardar…");
-const QString cancelButton = QStringLiteral("Cancelar");
+constexpr std::string_view newSeedButton = translatable("N&ueva semilla");
+constexpr std::string_view saveButton = translatable("&Guardar…");
+constexpr std::string_view cancelButton = translatable("Cancelar");
 
 } // namespace
 
@@ -38,7 +40,7 @@ WorksheetDialog::WorksheetDialog(const QString& title, QWidget* parent)
     m_seed->setRange(static_cast<int>(SeededRandomSource::smallestSeed),
         static_cast<int>(SeededRandomSource::largestSeed));
     m_seed->setValue(static_cast<int>(SeededRandomSource::seedFromClock()));
-    auto* newSeed = new QPushButton(newSeedButton, this);
+    auto* newSeed = new QPushButton(translated(newSeedButton), this);
     newSeed->setObjectName(QStringLiteral("newSeed"));
     connect(newSeed, &QPushButton::clicked, this,
         [this] { m_seed->setValue(static_cast<int>(SeededRandomSource::seedFromClock())); });
@@ -46,18 +48,18 @@ WorksheetDialog::WorksheetDialog(const QString& title, QWidget* parent)
     seedRow->addWidget(m_seed, 1);
     seedRow->addWidget(newSeed);
     // The row holds a layout, which cannot take the label's access key: the seed's box does.
-    auto* seedCaption = new QLabel(seedLabel, this);
+    auto* seedCaption = new QLabel(translated(seedLabel), this);
     seedCaption->setObjectName(QStringLiteral("seedLabel"));
     seedCaption->setBuddy(m_seed);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(saveButton);
-    buttons->button(QDialogButtonBox::Cancel)->setText(cancelButton);
+    buttons->button(QDialogButtonBox::Ok)->setText(translated(saveButton));
+    buttons->button(QDialogButtonBox::Cancel)->setText(translated(cancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(countLabel, m_count);
+    form->addRow(translated(countLabel), m_count);
     form->addRow(seedCaption, seedRow);
     form->addRow(buttons);
 }

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "LanguageSetting.h"
+#include "QtCatalogue.h"
 #include "QuizFile.h"
 #include "SeededRandomSource.h"
 #include "Translations.h"
@@ -12,18 +14,20 @@
 
 namespace {
 
+const QString version = QStringLiteral(DISTANCIA_TIEMPO_VERSION);
+
 // %1 is the reason, or the count; then the seed and the file.
 const QString failureReport = QStringLiteral("distancia-tiempo: %1\n");
-const QString refusalReport = QStringLiteral(
+constexpr std::string_view refusalReport = translatable(
     "distancia-tiempo: %1\nPrueba «distancia-tiempo --help» para más información.\n");
-const QString oneExerciseReport
-    = QStringLiteral("Hoja de 1 ejercicio, semilla %1, escrita en %2\n");
-const QString exercisesReport
-    = QStringLiteral("Hoja de %1 ejercicios, semilla %2, escrita en %3\n");
-const QString oneQuestionReport
-    = QStringLiteral("Cuestionario de 1 pregunta, semilla %1, escrito en %2\n");
-const QString questionsReport
-    = QStringLiteral("Cuestionario de %1 preguntas, semilla %2, escrito en %3\n");
+constexpr std::string_view oneExerciseReport
+    = translatable("Hoja de 1 ejercicio, semilla %1, escrita en %2\n");
+constexpr std::string_view exercisesReport
+    = translatable("Hoja de %1 ejercicios, semilla %2, escrita en %3\n");
+constexpr std::string_view oneQuestionReport
+    = translatable("Cuestionario de 1 pregunta, semilla %1, escrito en %2\n");
+constexpr std::string_view questionsReport
+    = translatable("Cuestionario de %1 preguntas, semilla %2, escrito en %3\n");
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -51,6 +55,8 @@ int writeFileCommand(int argc, char* argv[], const CommandLineRequest& request)
     // where there is none; in universal time the sheet has the same bytes everywhere.
     qputenv("TZ", "UTC");
     QGuiApplication application(argc, argv);
+    const Translations translations(chooseLanguage(request.language));
+    const QtCatalogue catalogue;
     const bool isQuiz = request.action == CommandLineRequest::Action::WriteQuiz;
     const std::uint32_t seed = request.seed.value_or(SeededRandomSource::seedFromClock());
     const QString file = !request.file.isEmpty() ? request.file
@@ -59,20 +65,35 @@ int writeFileCommand(int argc, char* argv[], const CommandLineRequest& request)
     const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
     const FileWriteResult result = isQuiz
         ? writeQuizFile(file, {request.exerciseCount, seed, decimalSeparator})
-        : writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator});
+        : writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator, &catalogue});
     if (result.outcome != FileWriteResult::Outcome::Written) {
         print(stderr, failureReport.arg(printable(result.message)));
         return 1;
     }
     // On standard error, as the file itself may go to standard output.
     const QString shownSeed = QString::number(seed);
-    const QString& oneReport = isQuiz ? oneQuestionReport : oneExerciseReport;
-    const QString& manyReport = isQuiz ? questionsReport : exercisesReport;
+    const QString oneReport = translated(isQuiz ? oneQuestionReport : oneExerciseReport);
+    const QString manyReport = translated(isQuiz ? questionsReport : exercisesReport);
     print(stderr,
         request.exerciseCount == 1
             ? oneReport.arg(shownSeed, printable(file))
             : manyReport.arg(QString::number(request.exerciseCount), shownSeed, printable(file)));
     return 0;
+}
+
+// The help, the version or the refusal, in the language asked for, else the environment's:
+// the arguments are read again once that language's texts are installed.
+int reportCommand(int argc, char* argv[], const QStringList& arguments, const QString& language)
+{
+    QCoreApplication application(argc, argv);
+    const Translations translations(chooseLanguage(language));
+    const CommandLineRequest request = parseCommandLine(arguments, version);
+    if (request.action == CommandLineRequest::Action::Refuse) {
+        print(stderr, translated(refusalReport).arg(request.output));
+        return 2;
+    }
+    print(stdout, request.output);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -83,16 +104,12 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLineRequest request
-        = parseCommandLine(arguments, QStringLiteral(DISTANCIA_TIEMPO_VERSION));
+    const CommandLineRequest request = parseCommandLine(arguments, version);
     switch (request.action) {
     case CommandLineRequest::Action::ShowHelp:
     case CommandLineRequest::Action::ShowVersion:
-        print(stdout, request.output);
-        return std::fflush(stdout) == 0 ? 0 : 1;
     case CommandLineRequest::Action::Refuse:
-        print(stderr, refusalReport.arg(request.output));
-        return 2;
+        return reportCommand(argc, argv, arguments, request.language);
     case CommandLineRequest::Action::WriteWorksheet:
     case CommandLineRequest::Action::WriteQuiz:
         return writeFileCommand(argc, argv, request);
@@ -101,8 +118,11 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
-    const Translations translations(chooseLanguage());
     Form1 form;
+    // The language asked for wins over the one last chosen in the window, which wins over
+    // the environment's.
+    form.setLanguage(
+        chooseLanguage(request.language.isEmpty() ? rememberedLanguage() : request.language));
     form.show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "AnswerBox.h"
 
+#include "QtCatalogue.h"
 #include "QtConversions.h"
 #include "TextBox.h"
 
@@ -23,7 +24,8 @@ const QColor wrongBackground(250, 205, 205);
 const QColor rightSign(0, 100, 0);
 const QColor wrongSign(160, 0, 0);
 
-const QString textCutNote = QStringLiteral(
+// TRANSLATORS: shown by a box that refused typed or pasted text.
+constexpr std::string_view textCutNote = translatable(
     "No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.");
 
 bool isRedo(const QKeyEvent* event)
@@ -328,5 +330,6 @@ QString AnswerBox::fitted(QString text) const
 
 void AnswerBox::sayTextWasCut()
 {
-    QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), textCutNote, this);
+    QToolTip::showText(
+        viewport()->mapToGlobal(cursorRect().bottomLeft()), translated(textCutNote), this);
 }

@@ -1,5 +1,7 @@
 #include "SafeFile.h"
 
+#include "QtCatalogue.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,26 +31,26 @@ QString messageOf(Reason reason)
 {
     switch (reason) {
     case Reason::IsFolder:
-        return QStringLiteral("No se puede escribir «%1»: es una carpeta.");
+        return translated("No se puede escribir «%1»: es una carpeta.");
     case Reason::FolderMissing:
-        return QStringLiteral("No se puede escribir «%1»: la carpeta %2 no existe.");
+        return translated("No se puede escribir «%1»: la carpeta %2 no existe.");
     case Reason::FolderIsFile:
-        return QStringLiteral("No se puede escribir «%1»: %2 es un archivo, no una carpeta.");
+        return translated("No se puede escribir «%1»: %2 es un archivo, no una carpeta.");
     case Reason::ExistingReadOnly:
-        return QStringLiteral(
+        return translated(
             "No se puede escribir «%1»: el archivo ya existe y no hay permiso para cambiarlo.");
     case Reason::NotPermitted:
-        return QStringLiteral("No se puede escribir «%1»: no hay permiso para escribir ahí.");
+        return translated("No se puede escribir «%1»: no hay permiso para escribir ahí.");
     case Reason::ReadOnlyDisk:
-        return QStringLiteral("No se puede escribir «%1»: el disco es de solo lectura.");
+        return translated("No se puede escribir «%1»: el disco es de solo lectura.");
     case Reason::DiskFull:
-        return QStringLiteral("No se puede escribir «%1»: no queda espacio en el disco.");
+        return translated("No se puede escribir «%1»: no queda espacio en el disco.");
     case Reason::NameTooLong:
-        return QStringLiteral("No se puede escribir «%1»: el nombre es demasiado largo.");
+        return translated("No se puede escribir «%1»: el nombre es demasiado largo.");
     case Reason::CannotCreate:
-        return QStringLiteral("No se puede escribir «%1»: no se puede crear el archivo ahí.");
+        return translated("No se puede escribir «%1»: no se puede crear el archivo ahí.");
     case Reason::Unknown:
-        return QStringLiteral("No se puede escribir «%1»: el sistema dio el error %2.");
+        return translated("No se puede escribir «%1»: el sistema dio el error %2.");
     }
     return {};
 }
@@ -129,7 +131,7 @@ FileWriteResult writeDirectly(const QString& path, const std::function<bool(QIOD
 FileWriteResult writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
     if (path.isEmpty())
-        return {FileWriteResult::Outcome::Failed, QStringLiteral("Falta el nombre del archivo.")};
+        return {FileWriteResult::Outcome::Failed, translated("Falta el nombre del archivo.")};
     const QFileInfo info(path);
     if (info.isDir())
         return failure(Reason::IsFolder, path);

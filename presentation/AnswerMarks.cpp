@@ -1,6 +1,7 @@
 #include "AnswerMarks.h"
 
 #include "AnswerJudge.h"
+#include "Placeholders.h"
 #include "TextBox.h"
 
 #include <algorithm>
@@ -58,27 +59,47 @@ std::string shownAnswer(const LineVerdict& verdict, std::string_view decimalSepa
     return shownLine(shownNumber(verdict.numbers[0], decimalSeparator));
 }
 
-// Names the answer of each answer line of a box, for a note to say what a typed line was
-// compared with.
-using AnswerName = std::string (*)(std::size_t line);
+// The notes of one box's lines, right and wrong: %1 is what was read from the student's
+// line, %2 that line's number in their text, %3 the answer line's stage.
+struct NoteSentences {
+    std::string_view right;
+    std::string_view wrong;
+};
 
-std::string totalDistanceName(std::size_t)
-{
-    return "la distancia total";
-}
+constexpr NoteSentences totalDistanceNotes{
+    // TRANSLATORS: a note on the student's line; %1 what was read from it, %2 its number
+    // in their text.
+    translatable("Correcta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la distancia "
+                 "total."),
+    translatable("Incorrecta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la "
+                 "distancia total."),
+};
 
-std::string velocityName(std::size_t line)
-{
-    return "la velocidad del tramo " + std::to_string(line + 1);
-}
+constexpr NoteSentences velocityNotes{
+    // TRANSLATORS: a note on the student's line; %1 what was read from it, %2 its number
+    // in their text, %3 the stage.
+    translatable("Correcta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la velocidad "
+                 "del tramo %3."),
+    translatable("Incorrecta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la "
+                 "velocidad del tramo %3."),
+};
 
-std::string endOfStageName(std::size_t line)
-{
-    return "la distancia y el tiempo al final del tramo " + std::to_string(line + 1);
-}
+constexpr NoteSentences endOfStageNotes{
+    // TRANSLATORS: a note on the student's line; %1 what was read from it, %2 its number
+    // in their text, %3 the stage.
+    translatable("Correcta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la distancia "
+                 "y el tiempo al final del tramo %3."),
+    translatable("Incorrecta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la "
+                 "distancia y el tiempo al final del tramo %3."),
+};
 
-void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, AnswerName answerName,
-    std::string_view decimalSeparator)
+// TRANSLATORS: a box's verdicts read out one after another; %1 the answer line, %2 what
+// was read from the student's line.
+constexpr std::string_view rightSummary = translatable("Línea %1: correcta (tu respuesta: %2).");
+constexpr std::string_view wrongSummary = translatable("Línea %1: incorrecta (tu respuesta: %2).");
+
+void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, const NoteSentences& notes,
+    std::string_view decimalSeparator, const Catalogue& catalogue)
 {
     std::vector<LineMark> marks;
     std::string summary;
@@ -88,25 +109,14 @@ void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, AnswerName ans
             continue;
         const bool right = verdict.mark == LineVerdict::Mark::Right;
         const std::string answer = shownAnswer(verdict, decimalSeparator);
-        // TRANSLATORS: the verdict, what was read from the student's line, that line's
-        // number in their text, and the answer it was compared with.
-        const std::string note = std::string(right ? "Correcta" : "Incorrecta")
-                                     .append(". Tu respuesta: ")
-                                     .append(answer)
-                                     .append(" (línea ")
-                                     .append(std::to_string(verdict.typedLineNumber))
-                                     .append(" de tu texto), comparada con ")
-                                     .append(answerName(line))
-                                     .append(".");
+        const std::string answerLine = std::to_string(line + 1);
+        const std::string note = fillPlaceholders(catalogue.text(right ? notes.right : notes.wrong),
+            {answer, std::to_string(verdict.typedLineNumber), answerLine});
         marks.push_back({static_cast<int>(line), right, note});
         if (!summary.empty())
             summary += ' ';
-        summary.append("Línea ")
-            .append(std::to_string(line + 1))
-            .append(right ? ": correcta" : ": incorrecta")
-            .append(" (tu respuesta: ")
-            .append(answer)
-            .append(").");
+        summary += fillPlaceholders(
+            catalogue.text(right ? rightSummary : wrongSummary), {answerLine, answer});
     }
     box.markLines(marks, summary);
 }
@@ -114,14 +124,15 @@ void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, AnswerName ans
 } // namespace
 
 void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed, TextBox& text1,
-    TextBox& text2, TextBox& text3, std::string_view decimalSeparator)
+    TextBox& text2, TextBox& text3, std::string_view decimalSeparator, const Catalogue& catalogue)
 {
     if (!typed.totalDistance.empty())
-        mark(text1, judgeTotalDistance(example, typed.totalDistance), totalDistanceName,
-            decimalSeparator);
+        mark(text1, judgeTotalDistance(example, typed.totalDistance), totalDistanceNotes,
+            decimalSeparator, catalogue);
     if (!typed.velocities.empty())
-        mark(text2, judgeVelocities(example, typed.velocities), velocityName, decimalSeparator);
+        mark(text2, judgeVelocities(example, typed.velocities), velocityNotes, decimalSeparator,
+            catalogue);
     if (!typed.distancesAndTimes.empty())
-        mark(text3, judgeDistancesAndTimes(example, typed.distancesAndTimes), endOfStageName,
-            decimalSeparator);
+        mark(text3, judgeDistancesAndTimes(example, typed.distancesAndTimes), endOfStageNotes,
+            decimalSeparator, catalogue);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogue.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@ struct TypedAnswers {
 // saying whether it was right, what was read from it ("Tu respuesta: 1.6"), from which
 // typed line and what it was compared with, and, for screen readers, a summary of
 // each box's verdicts. Boxes the student did not type into keep whatever marks they had.
-// Runs after the answers have been written, as the marks belong to the answer lines.
+// Runs after the answers have been written, as the marks belong to the answer lines. The
+// notes and summaries come in the catalogue's language.
 void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed, TextBox& text1,
-    TextBox& text2, TextBox& text3, std::string_view decimalSeparator = ".");
+    TextBox& text2, TextBox& text3, std::string_view decimalSeparator = ".",
+    const Catalogue& catalogue = spanishCatalogue());

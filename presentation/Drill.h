@@ -1,9 +1,11 @@
 #pragma once
 
+#include "AnswerMarks.h"
 #include "Catalogue.h"
 #include "ExampleState.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class DrawingSurface;
@@ -34,6 +36,10 @@ public:
     // Draws the current example again, if there is one, on a surface that has been
     // cleared or resized since (as a zoom does).
     void redraw();
+    // Writes again, in the catalogue's language as it is now, what the drill has written:
+    // the graph and its description, and the answers with their marks if "Calcula" showed
+    // them, in each box the student has not typed into since.
+    void retranslate();
 
     const ExampleState& example() const { return m_example; }
     const std::string& decimalSeparator() const { return m_decimalSeparator; }
@@ -47,4 +53,6 @@ private:
     TextBox& m_text3;
     std::string m_decimalSeparator;
     const Catalogue& m_catalogue;
+    // What the student had typed at the last "Calcula" since the last example, if any.
+    std::optional<TypedAnswers> m_typed;
 };

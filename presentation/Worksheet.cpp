@@ -3,6 +3,7 @@
 #include "AnswerHeadings.h"
 #include "GraphRenderer.h"
 #include "PageWriter.h"
+#include "Placeholders.h"
 #include "ResultTexts.h"
 #include "SeededExamples.h"
 
@@ -27,18 +28,29 @@ constexpr int answerLineSpacing = 300;
 constexpr int keyColumnLefts[] = {0, 850, 3350, 6500};
 constexpr int keyRuleGap = 40;
 
-constexpr std::string_view title = "Gráficas distancia/tiempo: hoja de ejercicios";
-constexpr std::string_view instructions[] = {
-    "Lee cada gráfica y calcula la velocidad de cada tramo, la distancia al origen y",
-    "el tiempo al final de cada tramo, y la distancia total recorrida.",
-};
-constexpr std::string_view keyTitle = "Soluciones";
+constexpr std::string_view title = translatable("Gráficas distancia/tiempo: hoja de ejercicios");
+constexpr std::string_view instructions =
+    // TRANSLATORS: the worksheet's instructions under its title: two lines, each within
+    // the width of the Spanish first line, parted by a line break.
+    translatable("Lee cada gráfica y calcula la velocidad de cada tramo, la distancia al origen y\n"
+                 "el tiempo al final de cada tramo, y la distancia total recorrida.");
+constexpr int instructionLines = 2;
+// TRANSLATORS: the title of the worksheet's answer key.
+constexpr std::string_view keyTitle = translatable("Soluciones");
+// TRANSLATORS: the footer of every page of a worksheet: its seed, the page and the pages.
+constexpr std::string_view footer
+    = translatable("Hoja de ejercicios · semilla %1 · página %2 de %3");
+// TRANSLATORS: the heading of an exercise on a worksheet.
+constexpr std::string_view exerciseHeading = translatable("Ejercicio %1");
+// TRANSLATORS: the heading of the answer key's column of exercise numbers; keep it short.
+constexpr std::string_view exerciseColumn = translatable("Ejercicio");
 
-std::vector<std::string> linesOf(const std::string& text)
+std::vector<std::string> linesOf(const std::string& text, std::string_view lineEnd = "\r\n")
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    for (std::size_t end; (end = text.find(lineEnd, start)) != std::string::npos;
+         start = end + lineEnd.size())
         lines.push_back(text.substr(start, end - start));
     lines.push_back(text.substr(start));
     return lines;
@@ -51,8 +63,8 @@ public:
         , m_pages(pages)
         , m_progress(progress)
         , m_size(pages.pageSize())
-        , m_titleHeight(
-              pages.lineHeight(Style::Title) + 2 * pages.lineHeight(Style::Body) + gapAfterBlock)
+        , m_titleHeight(pages.lineHeight(Style::Title)
+              + instructionLines * pages.lineHeight(Style::Body) + gapAfterBlock)
         , m_exerciseHeight(pages.lineHeight(Style::Heading) + graphPictureHeight + gapAfterBlock)
         , m_keyHeaderHeight(pages.lineHeight(Style::Body) + keyRuleGap)
         , m_keyRowHeight(3 * pages.lineHeight(Style::Body))
@@ -99,17 +111,19 @@ private:
         m_pages.startPage();
         m_top = topMargin;
         if (!pageTitle.empty()) {
-            m_pages.writeText(sideMargin, m_top, pageTitle, Style::Title);
-            if (pageTitle == title)
-                for (std::size_t i = 0; i < std::size(instructions); ++i)
-                    m_pages.writeText(sideMargin,
-                        m_top + m_pages.lineHeight(Style::Title)
-                            + static_cast<int>(i) * m_pages.lineHeight(Style::Body),
-                        instructions[i], Style::Body);
+            m_pages.writeText(sideMargin, m_top, text(pageTitle), Style::Title);
+            if (pageTitle == title) {
+                int y = m_top + m_pages.lineHeight(Style::Title);
+                for (const std::string& line : linesOf(text(instructions), "\n")) {
+                    m_pages.writeText(sideMargin, y, line, Style::Body);
+                    y += m_pages.lineHeight(Style::Body);
+                }
+            }
         }
         m_top += m_titleHeight;
-        m_footer = "Hoja de ejercicios · semilla " + std::to_string(m_sheet.seed) + " · página "
-            + std::to_string(m_pagesDone + 1) + " de " + std::to_string(m_pageCount);
+        m_footer = fillPlaceholders(text(footer),
+            {std::to_string(m_sheet.seed), std::to_string(m_pagesDone + 1),
+                std::to_string(m_pageCount)});
         return true;
     }
 
@@ -123,13 +137,16 @@ private:
         return !m_progress || m_progress(m_pagesDone, m_pageCount);
     }
 
+    std::string text(std::string_view msgid) const { return m_sheet.catalogue->text(msgid); }
+
     void writeExercise(int number, const ExampleState& example, int top)
     {
-        m_pages.writeText(sideMargin, top, "Ejercicio " + std::to_string(number), Style::Heading);
+        m_pages.writeText(sideMargin, top,
+            fillPlaceholders(text(exerciseHeading), {std::to_string(number)}), Style::Heading);
         const int graphTop = top + m_pages.lineHeight(Style::Heading);
         drawGraph(example,
             m_pages.graphArea(sideMargin, graphTop, graphPictureWidth, graphPictureHeight),
-            m_sheet.decimalSeparator);
+            m_sheet.decimalSeparator, *m_sheet.catalogue);
 
         // Room to answer under the window's three headings, one line per answer.
         const int left = sideMargin + graphPictureWidth + answerColumnGap;
@@ -137,7 +154,7 @@ private:
         int y = graphTop;
         for (const auto& [heading, answers] : {std::pair{velocitiesHeading, 3},
                  std::pair{distancesAndTimesHeading, 3}, std::pair{totalDistanceHeading, 1}}) {
-            m_pages.writeText(left, y, heading, Style::Body);
+            m_pages.writeText(left, y, text(heading), Style::Body);
             y += m_pages.lineHeight(Style::Body);
             for (int i = 0; i < answers; ++i) {
                 y += answerLineSpacing;
@@ -150,10 +167,10 @@ private:
     void writeKeyHeader()
     {
         const std::string_view headings[]
-            = {"Ejercicio", velocitiesHeading, distancesAndTimesHeading, totalDistanceHeading};
+            = {exerciseColumn, velocitiesHeading, distancesAndTimesHeading, totalDistanceHeading};
         for (std::size_t column = 0; column < std::size(headings); ++column)
             m_pages.writeText(
-                sideMargin + keyColumnLefts[column], m_top, headings[column], Style::Body);
+                sideMargin + keyColumnLefts[column], m_top, text(headings[column]), Style::Body);
         const int ruleY = m_top + m_pages.lineHeight(Style::Body) + keyRuleGap / 2;
         m_pages.drawRule(sideMargin, ruleY, m_size.width - sideMargin, ruleY);
     }
@@ -161,7 +178,8 @@ private:
     // Column by column, so that text extraction reads the key in exercise order.
     void writeKeyRow(int number, const ExampleState& example, int top)
     {
-        const ResultTexts texts = resultTextsOf(example, m_sheet.decimalSeparator);
+        const ResultTexts texts
+            = resultTextsOf(example, m_sheet.decimalSeparator, *m_sheet.catalogue);
         m_pages.writeText(sideMargin, top, std::to_string(number), Style::Body);
         const std::string* columns[]
             = {&texts.velocities, &texts.distancesAndTimes, &texts.totalDistance};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogue.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -17,6 +19,8 @@ struct Worksheet {
     int exerciseCount = 1;
     std::uint32_t seed = 1;
     std::string_view decimalSeparator = ".";
+    // The language of its texts.
+    const Catalogue* catalogue = &spanishCatalogue();
 };
 
 // Called after each page with the pages done and the pages in all; answering false stops

@@ -41,6 +41,18 @@ private slots:
             << QStringList{"--", "-h"} << int(Action::Refuse) << "Argumento no esperado: «-h»";
         QTest::addRow("empty argument")
             << QStringList{""} << int(Action::Refuse) << "Argumento no esperado: «»";
+        QTest::addRow("unknown language")
+            << QStringList{"--worksheet", "1", "--lang", "fr"} << int(Action::Refuse)
+            << "Idioma desconocido: «fr» (los idiomas son es, ca, en, eu, gl)";
+        QTest::addRow("language as a locale")
+            << QStringList{"--lang=ca_ES.UTF-8"} << int(Action::Refuse)
+            << "Idioma desconocido: «ca_ES.UTF-8» (los idiomas son es, ca, en, eu, gl)";
+        QTest::addRow("empty language")
+            << QStringList{"--lang="} << int(Action::Refuse)
+            << "Idioma desconocido: «» (los idiomas son es, ca, en, eu, gl)";
+        QTest::addRow("language missing")
+            << QStringList{"--worksheet", "1", "--lang"} << int(Action::Refuse)
+            << "Falta el valor de la opción «--lang»";
         QTest::addRow("not UTF-8 or odd") << QStringList{"\u202e\U0001F600"} << int(Action::Refuse)
                                           << "Argumento no esperado: «\u202e\U0001F600»";
     }
@@ -59,6 +71,7 @@ private slots:
             QVERIFY(request.output.contains("  -v, --version "));
             QVERIFY(request.output.contains("  --worksheet N "));
             QVERIFY(request.output.contains("  --quiz N "));
+            QVERIFY(request.output.contains("  --lang IDIOMA "));
         } else {
             QCOMPARE(request.output, output);
         }
@@ -79,6 +92,32 @@ private slots:
             << "a b.pdf";
         QTest::addRow("leading zeros")
             << QStringList{"--worksheet", "007"} << 7 << qint64(-1) << "";
+    }
+
+    // --lang names the language of the sheet or of the window, for that run.
+    void languages_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("language");
+        QTest::addRow("worksheet") << QStringList{"--worksheet", "3", "--lang", "eu"}
+                                   << int(Action::WriteWorksheet) << "eu";
+        QTest::addRow("worksheet in Spanish")
+            << QStringList{"--lang=es", "--worksheet=3"} << int(Action::WriteWorksheet) << "es";
+        QTest::addRow("window") << QStringList{"--lang", "en"} << int(Action::OpenWindow) << "en";
+        QTest::addRow("none") << QStringList{"--worksheet", "3"} << int(Action::WriteWorksheet)
+                              << "";
+    }
+
+    void languages()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, language);
+        const CommandLineRequest request
+            = parseCommandLine(QStringList{"distancia-tiempo"} + arguments, "1");
+        QCOMPARE(int(request.action), action);
+        QCOMPARE(request.language, language);
     }
 
     void worksheets()

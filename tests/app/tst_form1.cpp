@@ -1027,8 +1027,8 @@ private slots:
                 texts << action->text();
         QCOMPARE(texts,
             QStringList({"&Copiar gráfica", "&Guardar gráfica como…", "&Hoja de ejercicios…",
-                "Cuestionario para el aula &virtual…", "&Ampliar", "&Reducir",
-                "&Tamaño original"}));
+                "Cuestionario para el aula &virtual…", "&Ampliar", "&Reducir", "&Tamaño original",
+                "&Idioma"}));
         QCOMPARE(control<QWidget>("Picture1")->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(!menuAction("&Copiar gráfica")->isEnabled());
         QVERIFY(!menuAction("&Guardar gráfica como…")->isEnabled());
@@ -1073,7 +1073,7 @@ private slots:
         } else {
             QTest::keyClick(picture, Qt::Key_F10, Qt::ShiftModifier);
         }
-        QCOMPARE(shown.size(), 7);
+        QCOMPARE(shown.size(), 8);
         QCOMPARE(shown.first(), "&Copiar gráfica");
     }
 

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "LanguageSetting.h"
 #include "ScriptedRandomSource.h"
 #include "TeacherActions.h"
 #include "Translations.h"
@@ -7,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QtTest>
@@ -20,6 +22,8 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private:
+    // The window's one setting, the language last chosen, goes here.
+    QTemporaryDir m_settings;
     std::optional<Translations> m_translations;
     std::unique_ptr<Form1> m_form;
 
@@ -29,6 +33,14 @@ private:
         if (!found)
             qFatal("no control %s", name);
         return found;
+    }
+
+    QAction* menuAction(const QString& text) const
+    {
+        for (QAction* action : control<QWidget>("Picture1")->actions())
+            if (action->text() == text)
+                return action;
+        qFatal("no menu entry %s", qPrintable(text));
     }
 
     QString text(const char* name) const
@@ -58,24 +70,37 @@ private:
     }
 
     // The environments that give Spanish, and those of the other languages.
+    // With each, the words of a right and of a wrong verdict.
     static void addSpanishRows()
     {
         QTest::addColumn<QStringList>("environment");
-        QTest::addRow("C") << QStringList{"LC_ALL=C", "LANGUAGE=ca"};
-        QTest::addRow("es") << QStringList{"LANG=es_ES.UTF-8"};
-        QTest::addRow("unknown") << QStringList{"LANG=fr_FR.UTF-8"};
+        QTest::addColumn<QStringList>("verdicts");
+        const QStringList spanish{"correcta", "incorrecta"};
+        QTest::addRow("C") << QStringList{"LC_ALL=C", "LANGUAGE=ca"} << spanish;
+        QTest::addRow("es") << QStringList{"LANG=es_ES.UTF-8"} << spanish;
+        QTest::addRow("unknown") << QStringList{"LANG=fr_FR.UTF-8"} << spanish;
     }
 
     static void addLanguageRows()
     {
         addSpanishRows();
-        QTest::addRow("ca") << QStringList{"LANGUAGE=ca", "LANG=ca_ES.UTF-8"};
-        QTest::addRow("gl") << QStringList{"LANG=gl_ES.UTF-8"};
-        QTest::addRow("eu") << QStringList{"LANGUAGE=eu", "LANG=eu_ES.UTF-8"};
-        QTest::addRow("en") << QStringList{"LANGUAGE=en_GB:en", "LANG=en_GB.UTF-8"};
+        QTest::addRow("ca") << QStringList{"LANGUAGE=ca", "LANG=ca_ES.UTF-8"}
+                            << QStringList{"correcta", "incorrecta"};
+        QTest::addRow("gl") << QStringList{"LANG=gl_ES.UTF-8"}
+                            << QStringList{"correcta", "incorrecta"};
+        QTest::addRow("eu") << QStringList{"LANGUAGE=eu", "LANG=eu_ES.UTF-8"}
+                            << QStringList{"zuzena", "okerra"};
+        QTest::addRow("en") << QStringList{"LANGUAGE=en_GB:en", "LANG=en_GB.UTF-8"}
+                            << QStringList{"correct", "incorrect"};
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
+    }
+
     void init() { QLocale::setDefault(QLocale::c()); }
 
     void cleanup()
@@ -144,6 +169,50 @@ private slots:
             description);
     }
 
+    // "Idioma" writes every text of the window again at once, in the language chosen,
+    // keeps what the student typed, and is remembered for the next start over the
+    // environment's language.
+    void languageMenuSwitchesAtOnceAndIsRemembered()
+    {
+        startUnder({"LC_ALL=C"});
+        auto* text3 = control<QPlainTextEdit>("Text3");
+        text3->setFocus();
+        QTest::keyClicks(text3, " mis datos");
+        const QString typed = text3->toPlainText();
+
+        QMenu* languages = menuAction("&Idioma")->menu();
+        QStringList names;
+        for (const QAction* action : languages->actions())
+            names << action->text() + (action->isChecked() ? " *" : "");
+        QCOMPARE(names, QStringList({"Español *", "Català", "Galego", "Euskara", "English"}));
+
+        languages->actions()[1]->trigger();
+        QCOMPARE(m_form->windowTitle(), "M.U.(r) Distància/ Temps");
+        QCOMPARE(text("Command1"), "Nou exemple");
+        QCOMPARE(text("Label2"), "Velocitat de cada tram");
+        QCOMPARE(control<QWidget>("Text2")->accessibleName(), "Velocitat de cada tram");
+        QCOMPARE(text("Text1"), "recorregut total= 28.0 m");
+        QVERIFY(text("Text2").startsWith("veloc 1 = 0.24 m/s"));
+        QCOMPARE(text("Text3"), typed);
+        QVERIFY(QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"))
+                    ->text(QAccessible::Description)
+                    .startsWith("Tram 1: de 0 s a 17 s, s'allunya de l'origen"));
+        QCOMPARE(control<QWidget>("Picture1")->actions().first()->text(), "&Copia la gràfica");
+        QVERIFY(languages->actions()[1]->isChecked());
+        QVERIFY(!languages->actions()[0]->isChecked());
+        QCOMPARE(rememberedLanguage(), "ca");
+        QProcessEnvironment english;
+        english.insert("LANG", "en_GB.UTF-8");
+        QCOMPARE(chooseLanguage(rememberedLanguage(), english), "ca");
+
+        // Back to Spanish: every text as it always was.
+        menuAction("&Idioma")->menu()->actions()[0]->trigger();
+        QCOMPARE(m_form->windowTitle(), "M.U.(r) Distancia/ Tiempo");
+        QCOMPARE(text("Text1"), "recorrido total= 28.0 m");
+        QCOMPARE(control<QWidget>("Picture1")->actions().first()->text(), "&Copiar gráfica");
+        QCOMPARE(rememberedLanguage(), "es");
+    }
+
     // Spanish is the window as it always was, every text byte for byte.
     void spanishUnchanged_data() { addSpanishRows(); }
 
@@ -173,6 +242,7 @@ private slots:
     void ownAnswersTypedBackAreRight()
     {
         QFETCH(QStringList, environment);
+        QFETCH(QStringList, verdicts);
         startUnder(environment);
         for (const char* name : {"Text1", "Text2", "Text3"}) {
             auto* box = control<QPlainTextEdit>(name);
@@ -188,10 +258,10 @@ private slots:
         }
         QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
         for (const char* name : {"Text1", "Text2", "Text3"}) {
-            const QString verdicts = control<QWidget>(name)->accessibleDescription();
             const qsizetype lines = text(name).count('\n') + 1;
-            QVERIFY2(!verdicts.contains("incorrecta"), qPrintable(verdicts));
-            QCOMPARE(verdicts.count("correcta"), lines);
+            const QString summary = control<QWidget>(name)->accessibleDescription();
+            QVERIFY2(!summary.contains(verdicts[1]), qPrintable(summary));
+            QCOMPARE(summary.count(verdicts[0]), lines);
         }
     }
 

@@ -132,6 +132,54 @@ private slots:
         QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
 
+    // The messages in the language of --lang, else of the environment, whose locale need
+    // not be generated; FOLDER is the current folder.
+    void messagesInTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("message");
+        const QStringList sheet{"--worksheet", "1", "--output", "no-existe/hoja.pdf"};
+        QTest::addRow("--lang ca") << sheet + QStringList{"--lang", "ca"} << "es_ES.UTF-8"
+                                   << "No es pot escriure «no-existe/hoja.pdf»: la carpeta "
+                                      "FOLDER/no-existe no existeix.";
+        QTest::addRow("--lang=en")
+            << sheet + QStringList{"--lang=en"} << "eu_ES.UTF-8"
+            << "Cannot write “no-existe/hoja.pdf”: the folder FOLDER/no-existe does not exist.";
+        QTest::addRow("--lang es") << sheet + QStringList{"--lang", "es"} << "gl_ES.UTF-8"
+                                   << "No se puede escribir «no-existe/hoja.pdf»: la carpeta "
+                                      "FOLDER/no-existe no existe.";
+        QTest::addRow("Basque environment")
+            << sheet << "eu_ES.UTF-8"
+            << "Ezin da «no-existe/hoja.pdf» idatzi: FOLDER/no-existe karpeta ez dago.";
+        QTest::addRow("Galician environment")
+            << sheet << "gl_ES.UTF-8"
+            << "Non se pode escribir «no-existe/hoja.pdf»: o cartafol FOLDER/no-existe non "
+               "existe.";
+        QTest::addRow("unknown language, in the environment's")
+            << QStringList{"--worksheet", "1", "--lang", "fr"} << "ca_ES.UTF-8"
+            << "Idioma desconegut: «fr» (els idiomes són es, ca, en, eu, gl)\nProva "
+               "«distancia-tiempo --help» per a més informació.";
+        QTest::addRow("bad count, in the language asked for")
+            << QStringList{"--worksheet", "0", "--lang", "en"} << "es_ES.UTF-8"
+            << "The number of exercises must be a whole number from 1 to 1000, not “0”\nTry "
+               "“distancia-tiempo --help” for more information.";
+    }
+
+    void messagesInTheLanguage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, locale);
+        QFETCH(QString, message);
+        const ProgramRun result = run(arguments, locale);
+        QCOMPARE(result.exitCode, arguments.contains("--output") ? 1 : 2);
+        QCOMPARE(result.err,
+            "distancia-tiempo: "
+                + QString(message).replace("FOLDER", QDir(m_folder->path()).canonicalPath())
+                + "\n");
+        QCOMPARE(filesLeft(), QStringList());
+    }
+
     // The report alone on standard error: no warning from Qt.
     void seedFromTheClockNamesTheFile_data()
     {
@@ -233,6 +281,78 @@ private slots:
 
     // The title and the two lines of instructions stand one under the other, in order, at
     // the same left edge, none over the next.
+    // Under a locale that is not generated on the machine, the help and the sheet come out
+    // in its language; under C, in Spanish.
+    void helpAndSheetInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("help"); // its first line, and the line of --lang
+        QTest::addColumn<QStringList>("sheet"); // title, instructions, heading, footer, key
+        QTest::addRow("C") << "C"
+                           << QStringList{"Uso: distancia-tiempo [OPCIÓN]...",
+                                  "  --lang IDIOMA        el idioma de la hoja o del "
+                                  "cuestionario y de los mensajes:"}
+                           << QStringList{"Gráficas distancia/tiempo: hoja de ejercicios",
+                                  "Lee cada gráfica y calcula la velocidad de cada tramo, la "
+                                  "distancia al origen y",
+                                  "Ejercicio 1", "Hoja de ejercicios · semilla 8 · página 1 de 2",
+                                  "Soluciones"};
+        QTest::addRow("ca") << "ca_ES.UTF-8"
+                            << QStringList{"Ús: distancia-tiempo [OPCIÓ]...",
+                                   "  --lang IDIOMA        l'idioma del full o del qüestionari i "
+                                   "dels missatges:"}
+                            << QStringList{"Gràfiques distància/temps: full d'exercicis",
+                                   "Llegeix cada gràfica i calcula la velocitat de cada tram, la "
+                                   "distància a",
+                                   "Exercici 1", "Full d'exercicis · llavor 8 · pàgina 1 de 2",
+                                   "Solucions"};
+        QTest::addRow("gl") << "gl_ES.UTF-8"
+                            << QStringList{"Uso: distancia-tiempo [OPCIÓN]...",
+                                   "  --lang IDIOMA        o idioma da folla ou do cuestionario e "
+                                   "das mensaxes: es,"}
+                            << QStringList{"Gráficas distancia/tempo: folla de exercicios",
+                                   "Le cada gráfica e calcula a velocidade de cada tramo, a "
+                                   "distancia á orixe e",
+                                   "Exercicio 1", "Folla de exercicios · semente 8 · páxina 1 de 2",
+                                   "Solucións"};
+        QTest::addRow("eu") << "eu_ES.UTF-8"
+                            << QStringList{"Erabilera: distancia-tiempo [AUKERA]...",
+                                   "  --lang HIZKUNTZA     orriaren edo galdetegiaren eta mezuen "
+                                   "hizkuntza: es, ca,"}
+                            << QStringList{"Distantzia/denbora grafikoak: ariketa-orria",
+                                   "Irakurri grafiko bakoitza eta kalkulatu tarte bakoitzaren "
+                                   "abiadura, jatorrirako",
+                                   "1. ariketa", "Ariketa-orria · hazia: 8 · orria: 1/2",
+                                   "Soluzioak"};
+        QTest::addRow("en") << "en_GB.UTF-8"
+                            << QStringList{"Usage: distancia-tiempo [OPTION]...",
+                                   "  --lang LANGUAGE      the language of the worksheet or the "
+                                   "quiz and of the"}
+                            << QStringList{"Distance/time graphs: worksheet",
+                                   "Read each graph and work out the velocity of each stage, the "
+                                   "distance from the",
+                                   "Exercise 1", "Worksheet · seed 8 · page 1 of 2", "Answers"};
+    }
+
+    void helpAndSheetInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, help);
+        QFETCH(QStringList, sheet);
+        const ProgramRun shown = run({"--help"}, locale);
+        QCOMPARE(shown.exitCode, 0);
+        const QStringList lines = shown.out.split('\n');
+        QCOMPARE(lines.first(), help[0]);
+        QVERIFY2(lines.contains(help[1]), qPrintable(shown.out));
+
+        const QString path = m_folder->filePath("hoja.pdf");
+        QCOMPARE(run({"--worksheet", "1", "--seed", "8", "--output", path}, locale).exitCode, 0);
+        const QStringList sheetLines
+            = toolOutput("pdftotext", {"-raw", path, "-"}).split(QRegularExpression("[\n\f]"));
+        for (const QString& text : sheet)
+            QVERIFY2(sheetLines.contains(text), qPrintable(text));
+    }
+
     void titleAndInstructionsInOrder()
     {
         const QString path = m_folder->filePath("hoja.pdf");
@@ -274,7 +394,8 @@ private slots:
     }
 
     // The sheet on the regional page size, its graphs' tick values and its key's answers
-    // read back from the PDF, exercise by exercise, in the regional decimal separator.
+    // read back from the PDF, exercise by exercise, in the regional decimal separator; its
+    // words in Spanish, whatever the region.
     void sheetReadsBack()
     {
         QFETCH(QString, locale);
@@ -284,7 +405,7 @@ private slots:
         const QString path = m_folder->filePath("hoja.pdf");
         const ProgramRun result = run({"--worksheet", QString::number(exercises), "--seed",
                                           QString::number(seed), "--output", path},
-            locale);
+            locale, {{"LANGUAGE", "es"}});
         QCOMPARE(result.exitCode, 0);
 
         const QString info = toolOutput("pdfinfo", {path});

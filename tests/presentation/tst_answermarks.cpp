@@ -1,15 +1,18 @@
 #include "AnswerMarks.h"
 #include "Examples.h"
 #include "RecordingTextBox.h"
+#include "TableCatalogue.h"
 
 #include <QtTest>
 
 namespace {
 
 struct Boxes : RecordingBoxes {
-    void mark(const TypedAnswers& typed, std::string_view separator = ".")
+    void mark(const TypedAnswers& typed, std::string_view separator = ".",
+        const Catalogue& catalogue = spanishCatalogue())
     {
-        markTypedAnswers(exampleOf(4, 6, 10, 9, 14), typed, text1, text2, text3, separator);
+        markTypedAnswers(
+            exampleOf(4, 6, 10, 9, 14), typed, text1, text2, text3, separator, catalogue);
     }
 };
 
@@ -165,6 +168,34 @@ private slots:
         Boxes boxes;
         boxes.mark({});
         QVERIFY(boxes.log.empty());
+    }
+
+    // Each box's notes and summaries are whole sentences of the catalogue, their numbers
+    // put where the translation puts them.
+    void notesAndSummariesInTheCataloguesLanguage()
+    {
+        const TableCatalogue basqueOrder({
+            {"Incorrecta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la "
+             "distancia total.",
+                "total wrong: %2 / %1"},
+            {"Incorrecta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la velocidad "
+             "del tramo %3.",
+                "%3. v wrong: %2 / %1"},
+            {"Correcta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la distancia y "
+             "el tiempo al final del tramo %3.",
+                "%3. end ok: %2 / %1"},
+            {"Línea %1: correcta (tu respuesta: %2).", "%1. right: %2"},
+            {"Línea %1: incorrecta (tu respuesta: %2).", "%1. wrong: %2"},
+        });
+        Boxes boxes;
+        boxes.mark({"no lo sé", "\n\n0.4", "6 4"}, ",", basqueOrder);
+
+        QCOMPARE(marksOf(boxes.text1), QStringList{"0:W:total wrong: 1 / no lo sé"});
+        QCOMPARE(boxes.text1.summary, "1. wrong: no lo sé");
+        QCOMPARE(marksOf(boxes.text2), QStringList{"2:W:3. v wrong: 3 / 0,4"});
+        QCOMPARE(boxes.text2.summary, "3. wrong: 0,4");
+        QCOMPARE(marksOf(boxes.text3), QStringList{"0:R:1. end ok: 1 / 6 m; 4 s"});
+        QCOMPARE(boxes.text3.summary, "1. right: 6 m; 4 s");
     }
 };
 

@@ -35,6 +35,14 @@ private:
     }
 };
 
+// A catalogue whose language changes while the drill holds it, as the window's does.
+class SwitchedCatalogue final : public Catalogue {
+public:
+    std::string text(std::string_view msgid) const override { return current->text(msgid); }
+
+    const Catalogue* current = &spanishCatalogue();
+};
+
 std::vector<std::string> drawingOf(const ExampleState& example, std::string_view separator)
 {
     RecordingSurface surface;
@@ -135,6 +143,56 @@ private slots:
         f.surface.calls.clear();
         f.drill.redraw();
         QVERIFY(std::count(f.surface.calls.begin(), f.surface.calls.end(), "print time (s)"));
+    }
+
+    // A change of language writes the graph, its description and the answers again; what
+    // the student typed after "Calcula" stays.
+    void retranslateWritesAgainWhatTheDrillWrote()
+    {
+        const TableCatalogue english({{"t (s)", "time (s)"},
+            {"Tramo 3: de %1 s a %2 s, vuelve al origen.", "Stage 3: back to the origin."},
+            {"recorrido total= %1 m", "total distance= %1 m"}, {"veloc %1 = %2", "vel %1 = %2"},
+            {"Línea %1: correcta (tu respuesta: %2).", "Line %1: correct (your answer: %2)."}});
+        SwitchedCatalogue catalogue;
+        Fixture f(".", catalogue);
+        f.drill.retranslate();
+        QVERIFY(f.surface.calls.empty());
+        QVERIFY(f.boxes.log.empty());
+
+        f.drill.newExample();
+        f.boxes.log.clear();
+        f.surface.calls.clear();
+        catalogue.current = &english;
+        f.drill.retranslate();
+        QCOMPARE(f.surface.calls.front(), "clear");
+        QVERIFY(std::count(f.surface.calls.begin(), f.surface.calls.end(), "print time (s)"));
+        QVERIFY(f.surface.description.ends_with(" Stage 3: back to the origin."));
+        QVERIFY(f.boxes.log.empty());
+
+        catalogue.current = &spanishCatalogue();
+        f.boxes.text1.typed = "18";
+        f.boxes.text2.typed = "0.4";
+        f.drill.calculate();
+        // The program's answers now fill the boxes; the student types into the velocities'
+        // box again.
+        f.boxes.text1.typed.clear();
+        f.boxes.text2.typed = "mis velocidades";
+        f.boxes.log.clear();
+        catalogue.current = &english;
+        f.drill.retranslate();
+        ExampleState solved = f.drill.example();
+        QVERIFY(solveExample(solved));
+        const ResultTexts texts = resultTextsOf(solved, ".", english);
+        QCOMPARE(f.boxes.log,
+            (std::vector<std::string>{"Text1: " + texts.totalDistance,
+                "Text3: " + texts.distancesAndTimes, "Text1: marked"}));
+        QCOMPARE(f.boxes.text1.summary, "Line 1: correct (your answer: 18).");
+
+        // A new example forgets the answers.
+        f.drill.newExample();
+        f.boxes.log.clear();
+        f.drill.retranslate();
+        QVERIFY(f.boxes.log.empty());
     }
 
     void redrawDrawsTheCurrentExampleOnly()

@@ -5,6 +5,7 @@
 #include "GraphRenderer.h"
 #include "RecordingPageWriter.h"
 #include "SeededRandomSource.h"
+#include "TableCatalogue.h"
 #include "Worksheet.h"
 
 #include <QtTest>
@@ -165,6 +166,42 @@ private slots:
         for (const char* heading : {"Ejercicio 1", "Ejercicio 2", "Velocidad en cada tramo",
                  "Distancia al origen y  tiempo", "Distancia total recorrida"})
             QVERIFY2(contains(texts, heading), heading);
+    }
+
+    // Every text of the sheet in the catalogue's language: its numbers where the
+    // translation puts them, the instructions on the lines it breaks them into.
+    void textsInTheCataloguesLanguage()
+    {
+        const TableCatalogue basque({
+            {"Gráficas distancia/tiempo: hoja de ejercicios", "Ariketa-orria"},
+            {"Lee cada gráfica y calcula la velocidad de cada tramo, la distancia al origen y\n"
+             "el tiempo al final de cada tramo, y la distancia total recorrida.",
+                "Lehena\nbigarrena"},
+            {"Ejercicio %1", "%1. ariketa"},
+            {"Ejercicio", "Ariketa"},
+            {"Velocidad en cada tramo", "Abiadura"},
+            {"Soluciones", "Soluzioak"},
+            {"Hoja de ejercicios · semilla %1 · página %2 de %3", "%2/%3 · %1"},
+            {"recorrido total= %1 m", "ibilbide osoa= %1 m"},
+            {"t (s)", "denbora (s)"},
+        });
+        RecordingPageWriter pages;
+        QVERIFY(writeWorksheet({1, 5, ",", &basque}, pages));
+        QCOMPARE(pages.pages.size(), std::size_t{2});
+        const auto sheet = textsOf(pages.pages[0]);
+        QCOMPARE(std::vector<std::string>(sheet.begin(), sheet.begin() + 5),
+            (std::vector<std::string>{
+                "Ariketa-orria", "Lehena", "bigarrena", "1. ariketa", "Abiadura"}));
+        QCOMPARE(sheet.back(), "1/2 · 5");
+        const auto& graph = pages.pages[0].graphs.front()->surface.calls;
+        QVERIFY(std::count(graph.begin(), graph.end(), "print denbora (s)"));
+        const auto key = textsOf(pages.pages[1]);
+        QCOMPARE(key.front(), "Soluzioak");
+        QCOMPARE(key[1], "Ariketa");
+        QCOMPARE(key[2], "Abiadura");
+        QVERIFY(std::any_of(key.begin(), key.end(),
+            [](const std::string& text) { return text.starts_with("ibilbide osoa= "); }));
+        QCOMPARE(key.back(), "2/2 · 5");
     }
 
     void answerRulesEndInsideTheMargins_data()

@@ -24,6 +24,7 @@ inline ProgramRun runProgram(const QString& program, const QStringList& argument
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", locale);
     environment.insert("LANG", locale);
+    environment.remove("LANGUAGE");
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("DISPLAY");
     environment.remove("XDG_RUNTIME_DIR");
