@@ -1,5 +1,6 @@
 #include "ExampleGenerator.h"
 #include "ExampleState.h"
+#include "Examples.h"
 #include "ExpectedAnswers.h"
 #include "GraphDescription.h"
 #include "GraphRenderer.h"
@@ -49,21 +50,6 @@ QByteArray quizText(const Quiz& quiz, PngPictures& pictures, const QuestionProgr
     if (finished)
         *finished = done;
     return QByteArray::fromStdString(text);
-}
-
-// The seed's examples, made here the way the window makes its own.
-std::vector<ExampleState> examplesOf(std::uint32_t seed, int count)
-{
-    SeededRandomSource random(seed);
-    ExampleState example;
-    example.originX = 250;
-    example.unitTwips = 120;
-    std::vector<ExampleState> examples;
-    for (int n = 0; n < count; ++n) {
-        generateExample(example, random);
-        examples.push_back(example);
-    }
-    return examples;
 }
 
 QString shown(const std::string& text, const QString& separator)

@@ -1,6 +1,7 @@
 #include "ExampleGenerator.h"
 #include "ExampleSolver.h"
 #include "ExampleState.h"
+#include "Examples.h"
 #include "ExpectedAnswers.h"
 #include "GraphRenderer.h"
 #include "RecordingPageWriter.h"
@@ -14,21 +15,6 @@ namespace {
 
 constexpr PageWriter::PageSize a4{11906, 16838};
 constexpr PageWriter::PageSize letter{12240, 15840};
-
-// The examples a seed names, made here the way the window makes its own.
-std::vector<ExampleState> examplesOf(std::uint32_t seed, int count)
-{
-    SeededRandomSource random(seed);
-    ExampleState example;
-    example.originX = 250;
-    example.unitTwips = 120;
-    std::vector<ExampleState> examples;
-    for (int n = 0; n < count; ++n) {
-        generateExample(example, random);
-        examples.push_back(example);
-    }
-    return examples;
-}
 
 std::vector<std::string> textsOf(const RecordingPageWriter::Page& page)
 {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ExampleGenerator.h"
 #include "ExampleState.h"
+#include "SeededRandomSource.h"
 
 #include <cstdint>
+#include <vector>
 
 // A record holding this example just as the window's generator leaves it: the times,
 // the distances, their drawing offsets and the example's number.
@@ -25,4 +28,19 @@ inline ExampleState exampleOf(int t1, int d1, int t2, int d2, int t3, float exam
     example.d1Tw = int16(d1 * unitTwips);
     example.d2Tw = int16(d2 * unitTwips);
     return example;
+}
+
+// The examples a seed names, made here the way the window makes its own, in order.
+inline std::vector<ExampleState> examplesOf(std::uint32_t seed, int count)
+{
+    SeededRandomSource random(seed);
+    ExampleState example;
+    example.originX = 250;
+    example.unitTwips = 120;
+    std::vector<ExampleState> examples;
+    for (int n = 0; n < count; ++n) {
+        generateExample(example, random);
+        examples.push_back(example);
+    }
+    return examples;
 }
