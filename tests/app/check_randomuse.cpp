@@ -1,6 +1,7 @@
 // Random use of the real window, as a restless student would: clicks, typing, pastes of
 // a megabyte, focus moves, resizes, minimising. After every "Calcula" the boxes hold
 // exactly the answers to the example whose graph is on the surface.
+#include "AnswerBox.h"
 #include "ExpectedAnswers.h"
 #include "Form1.h"
 #include "ScriptedRandomSource.h"
@@ -132,11 +133,24 @@ private slots:
                     {QString::fromStdString(expected.text1), QString::fromStdString(expected.text2),
                         QString::fromStdString(expected.text3)}));
         };
+        const auto longestLineOf = [](const QString& text) {
+            qsizetype longest = 0;
+            for (const QStringView line : QStringView(text).split(u'\n'))
+                longest = std::max(longest, line.size());
+            return longest;
+        };
+        // What fits is pasted whole; whatever is pasted, a box keeps within its limits.
         const auto paste = [&](QPlainTextEdit* box, const QString& text) {
+            const QString before = box->toPlainText();
             QGuiApplication::clipboard()->setText(text);
             box->setFocus();
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            QVERIFY(box->toPlainText().contains(text));
+            const QString after = box->toPlainText();
+            if (before.size() + text.size() <= AnswerBox::longestText
+                && longestLineOf(before) + longestLineOf(text) <= AnswerBox::longestLine)
+                QVERIFY(after.contains(text));
+            QVERIFY(after.size() <= AnswerBox::longestText);
+            QVERIFY(longestLineOf(after) <= AnswerBox::longestLine);
         };
 
         for (int action = 0; action < actionsPerSeed; ++action) {
