@@ -259,7 +259,8 @@ void TeacherActions::makeQuiz()
     WorksheetDialog dialog(translated(quizTitle), &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Quiz quiz{dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator()};
+    const QtCatalogue catalogue;
+    const Quiz quiz{dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator(), &catalogue};
     const QString path = savePath(
         translated(saveQuizTitle), defaultQuizFile(quiz.seed), translated(quizFilter), ".xml");
     if (path.isEmpty())

@@ -64,7 +64,7 @@ int writeFileCommand(int argc, char* argv[], const CommandLineRequest& request)
                                                  : defaultWorksheetFile(seed);
     const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
     const FileWriteResult result = isQuiz
-        ? writeQuizFile(file, {request.exerciseCount, seed, decimalSeparator})
+        ? writeQuizFile(file, {request.exerciseCount, seed, decimalSeparator, &catalogue})
         : writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator, &catalogue});
     if (result.outcome != FileWriteResult::Outcome::Written) {
         print(stderr, failureReport.arg(printable(result.message)));

@@ -19,30 +19,42 @@
 namespace {
 
 // The texts the student and the teacher see, whole, with numbered placeholders.
-// TRANSLATORS: the question bank's category; Moodle reads "/" as a level, so none here.
-constexpr std::string_view categoryText = "Gráficas distancia-tiempo, semilla %1";
-// TRANSLATORS: a question's name in the question bank.
-constexpr std::string_view questionNameText = "Ejercicio %1 · semilla %2";
-// TRANSLATORS: the file name of a question's graph.
+constexpr std::string_view categoryText
+    // TRANSLATORS: the question bank's category in a Moodle quiz; %1 is the seed.
+    = translatable("Gráficas distancia-tiempo, semilla %1");
+// TRANSLATORS: a question's name in a Moodle quiz's question bank.
+constexpr std::string_view questionNameText = translatable("Ejercicio %1 · semilla %2");
+// The name the question's text gives its graph: a plain file name in every language, so
+// that no word of a translation can break the picture's address.
 constexpr std::string_view pictureFileText = "ejercicio-%1.png";
-constexpr std::string_view instructionsText
-    = "Lee la gráfica y calcula la velocidad de cada tramo, la distancia al origen y el "
-      "tiempo al final de cada tramo, y la distancia total recorrida. Los decimales pueden "
-      "llevar coma o punto.";
-// TRANSLATORS: %1 is the stage's number, %2 the blank for its velocity.
-constexpr std::string_view velocityLineText = "Tramo %1: %2 m/s";
-// TRANSLATORS: %1 is the stage's number, %2 and %3 the blanks for the distance and time.
-constexpr std::string_view distanceAndTimeLineText = "Final del tramo %1: %2 m a los %3 s";
-// TRANSLATORS: %1 is the blank for the total distance.
-constexpr std::string_view totalDistanceLineText = "%1 m";
-// TRANSLATORS: a blank's feedback; %1 is the right value as the window writes it.
-constexpr std::string_view velocityFeedbackText = "%1 m/s";
-constexpr std::string_view distanceFeedbackText = "%1 m";
-constexpr std::string_view timeFeedbackText = "%1 s";
+constexpr std::string_view instructionsText =
+    // TRANSLATORS: a Moodle quiz question's instructions, over its graph.
+    translatable("Lee la gráfica y calcula la velocidad de cada tramo, la distancia al origen y el "
+                 "tiempo al final de cada tramo, y la distancia total recorrida. Los decimales "
+                 "pueden llevar coma o punto.");
+// TRANSLATORS: a line of a Moodle quiz question: %1 is the stage's number, %2 the blank
+// for its velocity.
+constexpr std::string_view velocityLineText = translatable("Tramo %1: %2 m/s");
+constexpr std::string_view distanceAndTimeLineText =
+    // TRANSLATORS: a line of a Moodle quiz question: %1 is the stage's number, %2 and %3
+    // the blanks for the distance from the origin and the time at the end of the stage.
+    translatable("Final del tramo %1: %2 m a los %3 s");
+// TRANSLATORS: a line of a Moodle quiz question: %1 is the blank for the total distance.
+constexpr std::string_view totalDistanceLineText = translatable("%1 m");
+// TRANSLATORS: the feedback of a Moodle quiz's blank for a velocity; %1 is the right
+// value as the window writes it.
+constexpr std::string_view velocityFeedbackText = translatable("%1 m/s");
+// TRANSLATORS: the feedback of a Moodle quiz's blank for a distance; %1 is the right
+// value as the window writes it.
+constexpr std::string_view distanceFeedbackText = translatable("%1 m");
+// TRANSLATORS: the feedback of a Moodle quiz's blank for a time; %1 is the right value
+// as the window writes it.
+constexpr std::string_view timeFeedbackText = translatable("%1 s");
 
 // Moodle's own fields: where categories of the course's question bank start, and the
 // usual share of the mark a second try loses.
 constexpr std::string_view categoryRoot = "$course$/top/";
+constexpr char categoryLevel = '/';
 constexpr std::string_view penalty = "0.3333333";
 // A blank accepts what the window's judge of typed answers accepts: within 0.005.
 constexpr std::string_view tolerance = "0.005";
@@ -69,6 +81,18 @@ std::string escapedForXml(std::string_view text)
         }
     }
     return escaped;
+}
+
+// A category's name as one level: Moodle takes a doubled "/" as the character itself.
+std::string categoryLevelName(std::string_view name)
+{
+    std::string level;
+    for (const char c : name) {
+        if (c == categoryLevel)
+            level += categoryLevel;
+        level += c;
+    }
+    return level;
 }
 
 // Text shown as HTML, each CR LF a line break.
@@ -157,7 +181,8 @@ public:
     {
         m_out("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n");
         m_out("  <question type=\"category\">\n    <category>\n      <text>"
-            + escapedForXml(std::string(categoryRoot) + fillPlaceholders(categoryText, {m_seed}))
+            + escapedForXml(std::string(categoryRoot)
+                + categoryLevelName(fillPlaceholders(text(categoryText), {m_seed})))
             + "</text>\n    </category>\n  </question>\n");
     }
 
@@ -165,11 +190,11 @@ public:
     {
         const std::string numberText = std::to_string(number);
         const std::string pictureFile = fillPlaceholders(pictureFileText, {numberText});
-        drawGraph(example, m_pictures.startPicture(), m_quiz.decimalSeparator);
+        drawGraph(example, m_pictures.startPicture(), m_quiz.decimalSeparator, *m_quiz.catalogue);
         const PngPictures::Picture picture = m_pictures.finishPicture();
 
         m_out("  <question type=\"cloze\">\n    <name>\n      <text>"
-            + escapedForXml(fillPlaceholders(questionNameText, {numberText, m_seed}))
+            + escapedForXml(fillPlaceholders(text(questionNameText), {numberText, m_seed}))
             + "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>"
             + cdata(questionHtml(example, pictureFile, picture)) + "</text>\n      <file name=\""
             + escapedForXml(pictureFile) + "\" path=\"/\" encoding=\"base64\">");
@@ -182,6 +207,8 @@ public:
     void finish() { m_out("</quiz>\n"); }
 
 private:
+    std::string text(std::string_view msgid) const { return m_quiz.catalogue->text(msgid); }
+
     // A value as the window's boxes write it.
     template <typename Value> std::string format(Value value, std::string_view picture) const
     {
@@ -192,59 +219,60 @@ private:
     std::string questionHtml(const ExampleState& example, const std::string& pictureFile,
         const PngPictures::Picture& picture) const
     {
-        std::string html = "<p>" + escapedForXml(instructionsText)
+        std::string html = "<p>" + escapedForXml(text(instructionsText))
             + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedForXml(pictureFile) + "\" alt=\""
-            + escapedForXml(describeGraph(example, m_quiz.decimalSeparator)) + "\" width=\""
-            + std::to_string(picture.width) + "\" height=\"" + std::to_string(picture.height)
-            + "\" style=\"max-width: 100%; height: auto;\"></p>\n";
+            + escapedForXml(describeGraph(example, m_quiz.decimalSeparator, *m_quiz.catalogue))
+            + "\" width=\"" + std::to_string(picture.width) + "\" height=\""
+            + std::to_string(picture.height) + "\" style=\"max-width: 100%; height: auto;\"></p>\n";
 
         // The exact quotients for the blanks, the solved example's singles for what the
         // student reads, as the window shows them.
         const auto velocities = stageVelocities(example);
         const float shownVelocities[] = {example.vel1, example.vel2, example.vel3};
-        html += "<p><strong>" + escapedForXml(velocitiesHeading) + "</strong>";
+        html += "<p><strong>" + escapedForXml(text(velocitiesHeading)) + "</strong>";
         for (std::size_t stage = 0; stage < velocities.size(); ++stage) {
             const std::string blank
                 = numericalBlank(velocities[stage].numerator, velocities[stage].denominator,
-                    fillPlaceholders(
-                        velocityFeedbackText, {format(shownVelocities[stage], velocityPicture)}));
+                    fillPlaceholders(text(velocityFeedbackText),
+                        {format(shownVelocities[stage], velocityPicture)}));
             html += "<br>\n"
                 + fillPlaceholders(
-                    escapedForXml(velocityLineText), {std::to_string(stage + 1), blank});
+                    escapedForXml(text(velocityLineText)), {std::to_string(stage + 1), blank});
         }
 
-        html += "</p>\n<p><strong>" + escapedForXml(distancesAndTimesHeading) + "</strong>";
+        html += "</p>\n<p><strong>" + escapedForXml(text(distancesAndTimesHeading)) + "</strong>";
         const std::int16_t distances[] = {example.d1, example.d2, example.d3};
         const std::int16_t times[] = {example.t1, example.t2, example.t3};
         for (std::size_t stage = 0; stage < 3; ++stage) {
             const std::string distance = numericalBlank(distances[stage], 1,
                 fillPlaceholders(
-                    distanceFeedbackText, {format(distances[stage], distancePicture)}));
+                    text(distanceFeedbackText), {format(distances[stage], distancePicture)}));
             const std::string time = numericalBlank(times[stage], 1,
-                fillPlaceholders(timeFeedbackText, {format(times[stage], timePicture)}));
+                fillPlaceholders(text(timeFeedbackText), {format(times[stage], timePicture)}));
             html += "<br>\n"
-                + fillPlaceholders(escapedForXml(distanceAndTimeLineText),
+                + fillPlaceholders(escapedForXml(text(distanceAndTimeLineText)),
                     {std::to_string(stage + 1), distance, time});
         }
 
         const std::string total = numericalBlank(totalPath(example), 1,
             fillPlaceholders(
-                distanceFeedbackText, {format(example.totalDistance, totalDistancePicture)}));
-        html += "</p>\n<p><strong>" + escapedForXml(totalDistanceHeading) + "</strong><br>\n"
-            + fillPlaceholders(escapedForXml(totalDistanceLineText), {total}) + "</p>";
+                text(distanceFeedbackText), {format(example.totalDistance, totalDistancePicture)}));
+        html += "</p>\n<p><strong>" + escapedForXml(text(totalDistanceHeading)) + "</strong><br>\n"
+            + fillPlaceholders(escapedForXml(text(totalDistanceLineText)), {total}) + "</p>";
         return html;
     }
 
     // The three answer texts exactly as the window's boxes show them, under their headings.
     std::string answersHtml(const ExampleState& example) const
     {
-        const ResultTexts texts = resultTextsOf(example, m_quiz.decimalSeparator);
+        const ResultTexts texts
+            = resultTextsOf(example, m_quiz.decimalSeparator, *m_quiz.catalogue);
         std::string html;
-        for (const auto& [heading, text] : {std::pair{velocitiesHeading, &texts.velocities},
+        for (const auto& [heading, answers] : {std::pair{velocitiesHeading, &texts.velocities},
                  std::pair{distancesAndTimesHeading, &texts.distancesAndTimes},
                  std::pair{totalDistanceHeading, &texts.totalDistance}})
-            html += "<p><strong>" + escapedForXml(heading) + "</strong><br>\n" + htmlLines(*text)
-                + "</p>\n";
+            html += "<p><strong>" + escapedForXml(text(heading)) + "</strong><br>\n"
+                + htmlLines(*answers) + "</p>\n";
         return html;
     }
 

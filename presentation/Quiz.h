@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogue.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -18,6 +20,8 @@ struct Quiz {
     std::uint32_t seed = 1;
     // For the answers as the window shows them; the blanks' own values always use '.'.
     std::string_view decimalSeparator = ".";
+    // The language of its texts.
+    const Catalogue* catalogue = &spanishCatalogue();
 };
 
 // Takes the file's text piece by piece, in order.

@@ -178,27 +178,51 @@ private slots:
     void quizReadsBack_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addRow("Spanish") << "es_ES.UTF-8";
-        QTest::addRow("US") << "en_US.UTF-8";
+        QTest::addColumn<QStringList>("language"); // what the command line adds
+        QTest::addColumn<QString>("separator");
+        // The category, the instructions' start, a question's name and the first heading,
+        // and the velocities' label in the answer texts.
+        QTest::addColumn<QStringList>("texts");
+        const QStringList spanish{"Gráficas distancia-tiempo, semilla %1",
+            "<p>Lee la gráfica y calcula", "Ejercicio 1 · semilla %1",
+            "<strong>Velocidad en cada tramo</strong>", "veloc "};
+        const QStringList basque{"Distantzia-denbora grafikoak, hazia: %1",
+            "<p>Irakurri grafikoa eta kalkulatu", "1. ariketa · hazia: %1",
+            "<strong>Abiadura tarte bakoitzean</strong>", "abiad "};
+        QTest::addRow("Spanish") << "es_ES.UTF-8" << QStringList() << "," << spanish;
+        QTest::addRow("US numbers, Spanish words")
+            << "en_US.UTF-8" << QStringList{"--lang", "es"} << "." << spanish;
+        // Neither locale is generated on the test machines.
+        QTest::addRow("Basque environment") << "eu_ES.UTF-8" << QStringList() << "," << basque;
+        QTest::addRow("--lang eu, US numbers")
+            << "en_US.UTF-8" << QStringList{"--lang", "eu"} << "." << basque;
     }
 
     // Each question's picture decodes to the window's graph at twice its size, and each
     // blank holds the answer worked out in whole numbers; the values always use '.',
-    // what the student reads uses the regional decimal separator.
+    // what the student reads uses the regional decimal separator, in the words of the
+    // language of the texts.
     void quizReadsBack()
     {
         QFETCH(QString, locale);
+        QFETCH(QStringList, language);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, texts);
         constexpr int questions = 4;
         constexpr std::uint32_t seed = 20261213;
-        const ProgramRun result = run({"--quiz", QString::number(questions), "--seed",
-                                          QString::number(seed), "--output", "c.xml"},
+        const ProgramRun result = run(QStringList{"--quiz", QString::number(questions), "--seed",
+                                          QString::number(seed), "--output", "c.xml"}
+                + language,
             locale);
         QCOMPARE(result.exitCode, 0);
         const QuizFile quiz = readQuiz(contentsOf(m_folder->filePath("c.xml")));
         QCOMPARE(quiz.error, QString());
         QCOMPARE(quiz.questions.size(), questions + 1);
+        QCOMPARE(quiz.questions[0].name, "$course$/top/" + texts[0].arg(seed));
+        QVERIFY(quiz.questions[1].text.startsWith(texts[1]));
+        QCOMPARE(quiz.questions[1].name, texts[2].arg(seed));
+        QVERIFY(quiz.questions[1].text.contains(texts[3]));
 
-        const QString separator = locale.startsWith("es") ? "," : ".";
         SeededRandomSource random(seed);
         ExampleState e;
         e.originX = 250;
@@ -234,8 +258,9 @@ private slots:
                                    .arg(mismatch)));
             }
             const ExpectedAnswers boxes = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "<br>");
-            QVERIFY(question.generalFeedback.contains(
-                QString::fromStdString(boxes.text2).replace('.', separator)));
+            QVERIFY(question.generalFeedback.contains(QString::fromStdString(boxes.text2)
+                                                          .replace('.', separator)
+                                                          .replace("veloc ", texts[4])));
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "RecordingPageWriter.h"
 #include "RecordingSurface.h"
 #include "SeededRandomSource.h"
+#include "TableCatalogue.h"
 #include "Worksheet.h"
 
 #include <QtTest>
@@ -158,6 +159,84 @@ private slots:
         }
         QCOMPARE(names.size(), questions);
         QVERIFY(xml.endsWith("  </question>\n</quiz>\n"));
+    }
+
+    // Every text comes from the catalogue, placeholders in the translation's order; what a
+    // translation holds that would end a blank, a category level or an element is escaped.
+    void translated()
+    {
+        const TableCatalogue basque({
+            {"Gráficas distancia-tiempo, semilla %1", "Grafikoak / %1 hazia"},
+            {"Ejercicio %1 · semilla %2", "%2 hazia · %1. ariketa"},
+            {"Lee la gráfica y calcula la velocidad de cada tramo, la distancia al origen y el "
+             "tiempo al final de cada tramo, y la distancia total recorrida. Los decimales "
+             "pueden llevar coma o punto.",
+                "Irakurri <grafikoa> & kalkulatu"},
+            {"Tramo %1: %2 m/s", "%2 m/s: %1. tartea"},
+            {"Final del tramo %1: %2 m a los %3 s", "%1. tartearen amaiera: %3 s, %2 m"},
+            {"%1 m/s", "~%1} m/s#"},
+            {"%1 m", "%1 metro"},
+            {"%1 s", "%1 segundo"},
+            {"Velocidad en cada tramo", "Abiadura <tarteka>"},
+            {"Distancia total recorrida", "Ibilbidea"},
+            {"recorrido total= %1 m", "ibilbide osoa= %1 m"},
+            {"t (s)", "denbora (s)"},
+            {"Tramo 1: de 0 s a %1 s, se aleja del origen hasta %2 m.", "1. tartea: %1 s, %2 m."},
+        });
+        constexpr std::uint32_t seed = 5;
+        RecordingPictures pictures;
+        const QuizFile quiz = readQuiz(quizText({2, seed, ",", &basque}, pictures));
+        QCOMPARE(quiz.error, QString());
+        QCOMPARE(quiz.questions.size(), 3);
+        QCOMPARE(quiz.questions[0].name, "$course$/top/Grafikoak // 5 hazia");
+
+        const std::vector<ExampleState> examples = examplesOf(seed, 2);
+        for (int n = 1; n <= 2; ++n) {
+            const QuizQuestion& question = quiz.questions[n];
+            const ExampleState& e = examples[std::size_t(n - 1)];
+            QCOMPARE(question.name, QStringLiteral("5 hazia · %1. ariketa").arg(n));
+            RecordingSurface expected;
+            drawGraph(e, expected, ",", basque);
+            QCOMPARE(pictures.surfaces[std::size_t(n - 1)]->calls, expected.calls);
+            QVERIFY(question.text.startsWith("<p>Irakurri &lt;grafikoa&gt; &amp; kalkulatu</p>"));
+            QVERIFY(question.text.contains(
+                "alt=\"" + QString::fromStdString(describeGraph(e, ",", basque)) + "\""));
+            QVERIFY(question.text.contains(
+                "<p><strong>Abiadura &lt;tarteka&gt;</strong><br>\n{1:NUMERICAL:="));
+            QVERIFY(question.text.contains(" m/s: 3. tartea</p>"));
+            // The distance's and time's blanks swapped, and the total's line translated.
+            QVERIFY(question.text.contains(" segundo} s, {1:NUMERICAL:=0:0.005#0,00 metro} m</p>\n"
+                                           "<p><strong>Ibilbidea</strong><br>\n{"));
+            QVERIFY(question.text.endsWith(" metro} metro</p>"));
+
+            const QList<moodle::Blank> blanks = moodle::blanksOf(question.text);
+            // The blanks in the translation's order: each stage's time before its distance.
+            auto answers = expectedBlanks(e.t1, e.d1, e.t2, e.d2, e.t3);
+            for (const std::size_t distance : {3u, 5u, 7u})
+                std::swap(answers[distance], answers[distance + 1]);
+            QCOMPARE(blanks.size(), int(answers.size()));
+            for (int b = 0; b < blanks.size(); ++b) {
+                const ExpectedBlank& answer = answers[std::size_t(b)];
+                // The value as shown, then its unit in the translation.
+                QString value = shown(answer.shown, ",");
+                const QString unit = value.mid(value.lastIndexOf(' '));
+                value.chop(unit.size());
+                const QString feedback = unit == " m/s" ? "~" + value + "} m/s#"
+                    : unit == " m"                      ? value + " metro"
+                                                        : value + " segundo";
+                const QString mismatch = moodle::blankMismatch(
+                    blanks[b], answer.numerator, answer.denominator, feedback);
+                QVERIFY2(mismatch.isEmpty(),
+                    qPrintable(QStringLiteral("exercise %1, blank %2: %3")
+                                   .arg(n)
+                                   .arg(b + 1)
+                                   .arg(mismatch)));
+            }
+            QVERIFY(question.generalFeedback.startsWith(
+                "<p><strong>Abiadura &lt;tarteka&gt;</strong>"));
+            QVERIFY(question.generalFeedback.contains(
+                "<p><strong>Ibilbidea</strong><br>\nibilbide osoa= "));
+        }
     }
 
     // Question K of a seed's quiz shows the graph of exercise K of that seed's worksheet.
