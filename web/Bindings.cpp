@@ -115,7 +115,8 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
         .class_function("forSheet", &sheetDrill, allow_raw_pointers())
         .function("newExample", &Drill::newExample)
         .function("calculate", &Drill::calculate)
-        .function("redraw", &Drill::redraw);
+        .function("redraw", &Drill::redraw)
+        .function("retranslate", &Drill::retranslate);
 
     emscripten::function("seedFromClock", &SeededRandomSource::seedFromClock);
     emscripten::constant("smallestSeed", SeededRandomSource::smallestSeed);

@@ -54,9 +54,9 @@ function showNotice(text) {
 const longestShownCode = 20;
 
 // The language the page opens in, and the page's choice of language, which switches the
-// page's texts and the graph's captions (redraw) at once and is remembered for the next
-// visit; the core's other texts follow as it writes them again.
-function startLanguage(redraw) {
+// page's texts and what the core has written (retranslate: the graph, its description and
+// the answers not typed over) at once and is remembered for the next visit.
+function startLanguage(retranslate) {
     const select = document.getElementById('Language');
     const codes = [...select.options].map((option) => option.value);
     const {code, unknown} = chosenLanguage(codes, location.search, rememberedLanguage(),
@@ -76,7 +76,7 @@ function startLanguage(redraw) {
                 address.searchParams.set('lang', wanted);
                 history.replaceState(history.state, '', address);
             }
-            redraw();
+            retranslate();
         }, () => {
             select.value = shown;
         });
@@ -106,7 +106,7 @@ function start() {
     // Texts of the page's language, for the core, whichever language that is by then.
     const catalogue = {text: (msgid) => translated(msgid)};
     let drill = null;
-    const language = startLanguage(() => drill?.redraw());
+    const language = startLanguage(() => drill?.retranslate());
 
     // The core is fetched once the window has been painted, and clicks made while it is
     // on its way are answered when it arrives.

@@ -545,7 +545,9 @@ describe('the languages', () => {
     it('switch at once on the page\'s choice, and are remembered', async () => {
         const {page} = await open('?seed=2026&exercise=1');
         await linkedExample(page);
-        await page.type('#Text1', '3');
+        // The answers shown, then one box typed over.
+        await page.click('#Command2');
+        await (await page.$$('textarea'))[2].type('3');
         const typed = await boxes(page);
         try {
             // From the graph, by the keyboard: past the six controls to the choice, then
@@ -559,8 +561,13 @@ describe('the languages', () => {
             await page.waitForFunction((text) => document.getElementById('Label1').textContent === text,
                                        {}, inLanguage('gl', 'Gráfica distancia/tiempo'));
             assert.equal(await page.evaluate(() => document.documentElement.lang), 'gl');
-            // What was typed stays.
-            assert.deepEqual(await boxes(page), typed);
+            // The description and the answers not typed over change at once; what was typed stays.
+            await describedIn(page, 'gl');
+            const [total, velocities, distances] = await boxes(page);
+            assert.ok(total.startsWith(inLanguage('gl', 'recorrido total= %1 m').split('%1')[0]), total);
+            assert.notEqual(total, typed[0]);
+            assert.equal(velocities, typed[1]);
+            assert.equal(distances, typed[2]);
 
             await page.reload({waitUntil: 'load'});
             await describedIn(page, 'gl');
