@@ -51,6 +51,7 @@ signals:
 
 private:
     void createControls();
+    template <typename Control> Control* child(std::string_view name) const;
     void showTexts();
     void Form_Load(std::unique_ptr<RandomSource> random);
     void Command1_Click();

@@ -4,6 +4,7 @@
 #include "ScriptedRandomSource.h"
 #include "TeacherActions.h"
 #include "ToolOutput.h"
+#include "WindowDesign.h"
 #include "WrappingButton.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -188,16 +189,14 @@ private:
         static_cast<QDialog*>(files)->accept();
     }
 
-    // Where each control stands in the design, in twips.
+    // Where each control stands in the window's design, in twips.
     static QMap<QString, QRect> designTwips()
     {
-        return {{"Picture1", {1080, 840, 4575, 2895}}, {"Command1", {0, 1200, 975, 615}},
-            {"Text1", {6120, 3240, 2535, 495}}, {"Label1", {2400, 120, 2295, 255}},
-            {"Label2", {6360, 600, 1095, 375}}, {"Command2", {120, 2160, 735, 615}},
-            {"Text2", {6120, 1080, 1695, 735}}, {"Text3", {6120, 2160, 2655, 735}},
-            {"Label3", {0, 4920, 3255, 255}}, {"Label4", {6120, 1920, 2055, 255}},
-            {"Label5", {6360, 3000, 2055, 255}}, {"Label6", {1080, 360, 4575, 375}},
-            {"Label7", {360, 3960, 5895, 615}}};
+        QMap<QString, QRect> twips;
+        for (const ControlDesign& control : windowControls)
+            twips.insert(QLatin1String(control.name),
+                {control.place.left, control.place.top, control.place.width, control.place.height});
+        return twips;
     }
 
     void createForm()
