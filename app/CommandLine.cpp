@@ -2,6 +2,7 @@
 
 #include "QtCatalogue.h"
 #include "Quiz.h"
+#include "SeededExamples.h"
 #include "SeededRandomSource.h"
 #include "Translations.h"
 #include "Worksheet.h"
@@ -178,7 +179,7 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
     CommandLineRequest request = answer(isQuiz ? CommandLineRequest::Action::WriteQuiz
                                                : CommandLineRequest::Action::WriteWorksheet);
     const QString countText = parser.value(isQuiz ? quiz : worksheet);
-    const int largestCount = isQuiz ? Quiz::largestQuestionCount : Worksheet::largestExerciseCount;
+    constexpr int largestCount = SeededExamples::largestCount;
     const auto count = wholeNumber(countText, 1, static_cast<std::uint32_t>(largestCount));
     if (!count)
         return refuse(

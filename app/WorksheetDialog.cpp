@@ -1,8 +1,8 @@
 #include "WorksheetDialog.h"
 
 #include "QtCatalogue.h"
+#include "SeededExamples.h"
 #include "SeededRandomSource.h"
-#include "Worksheet.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -32,7 +32,7 @@ WorksheetDialog::WorksheetDialog(const QString& title, QWidget* parent)
 
     m_count = new QSpinBox(this);
     m_count->setObjectName(QStringLiteral("exercises"));
-    m_count->setRange(1, Worksheet::largestExerciseCount);
+    m_count->setRange(1, SeededExamples::largestCount);
     m_count->setValue(defaultExercises);
 
     m_seed = new QSpinBox(this);

@@ -10,10 +10,6 @@
 
 namespace {
 
-// A typed answer counts as right within 1/200 = 0.005 of the exact value, enough for
-// a velocity rounded to two decimals.
-constexpr std::uint32_t toleranceDenominator = 200;
-
 // A whole number of any size, as much as a pasted megabyte of digits needs: only
 // multiplying by a small factor and comparing, each in time linear in its length.
 class Natural {
@@ -148,10 +144,10 @@ bool isCloseEnough(const TypedNumber& typed, int numerator, int denominator)
 
     // With the typed value N/D: |N/D - p/q| <= 1/200 holds exactly when
     // (200p - q) D <= 200q N <= (200p + q) D.
-    const auto scale = static_cast<std::uint32_t>(denominator) * toleranceDenominator;
+    const auto scale = static_cast<std::uint32_t>(denominator * toleranceDenominator);
     const SignedNatural scaledTyped{typed.negative, typedNumerator.times(scale)};
     const auto bound = [&](int offset) {
-        const int value = numerator * static_cast<int>(toleranceDenominator) + offset;
+        const int value = numerator * toleranceDenominator + offset;
         return SignedNatural{
             value < 0, typedDenominator.times(static_cast<std::uint32_t>(std::abs(value)))};
     };

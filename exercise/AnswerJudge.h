@@ -27,6 +27,10 @@ std::vector<LineVerdict> judgeVelocities(const ExampleState& example, std::strin
 std::vector<LineVerdict> judgeDistancesAndTimes(
     const ExampleState& example, std::string_view typed);
 
-// Whether the typed number lies within 0.005 of numerator / denominator (denominator > 0),
-// decided exactly, however many digits it has.
+// A typed answer counts as right within 1/200 = 0.005 of the exact value, enough for a
+// velocity rounded to two decimals. Whatever else grades answers (a quiz) uses the same.
+inline constexpr int toleranceDenominator = 200;
+
+// Whether the typed number lies within the tolerance of numerator / denominator
+// (denominator > 0), decided exactly, however many digits it has.
 bool isCloseEnough(const TypedNumber& typed, int numerator, int denominator);

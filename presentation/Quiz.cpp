@@ -1,6 +1,7 @@
 #include "Quiz.h"
 
 #include "AnswerHeadings.h"
+#include "AnswerJudge.h"
 #include "ExampleSolver.h"
 #include "ExampleState.h"
 #include "FormatPicture.h"
@@ -56,8 +57,6 @@ constexpr std::string_view timeFeedbackText = translatable("%1 s");
 constexpr std::string_view categoryRoot = "$course$/top/";
 constexpr char categoryLevel = '/';
 constexpr std::string_view penalty = "0.3333333";
-// A blank accepts what the window's judge of typed answers accepts: within 0.005.
-constexpr std::string_view tolerance = "0.005";
 
 std::string escapedForXml(std::string_view text)
 {
@@ -146,7 +145,8 @@ std::string exactValue(int numerator, int denominator)
 // A numerical blank worth one mark: the exact value is the one right answer, graded 100 %.
 std::string numericalBlank(int numerator, int denominator, std::string_view feedback)
 {
-    return "{1:NUMERICAL:=" + exactValue(numerator, denominator) + ":" + std::string(tolerance)
+    // A blank accepts what the window's judge of typed answers accepts.
+    return "{1:NUMERICAL:=" + exactValue(numerator, denominator) + ":" + exactValue(1, toleranceDenominator)
         + "#" + escapedForBlank(escapedForXml(feedback)) + "}";
 }
 

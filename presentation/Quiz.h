@@ -14,8 +14,6 @@ class PngPictures;
 // asks for the window's answers in numerical blanks, which the classroom grades within
 // the window's tolerance. It is written question by question; no picture is kept.
 struct Quiz {
-    static constexpr int largestQuestionCount = 1000;
-
     int questionCount = 1;
     std::uint32_t seed = 1;
     // For the answers as the window shows them; the blanks' own values always use '.'.

@@ -10,6 +10,9 @@
 // seed hold the same exercises. Nothing of earlier examples is kept.
 class SeededExamples {
 public:
+    // The most examples a worksheet or a quiz holds.
+    static constexpr int largestCount = 1000;
+
     explicit SeededExamples(std::uint32_t seed);
 
     const ExampleState& next();

@@ -14,8 +14,6 @@ class PageWriter;
 // the seed and the page. Pages are drawn one after another from the seed alone, so
 // nothing of earlier pages is kept.
 struct Worksheet {
-    static constexpr int largestExerciseCount = 1000;
-
     int exerciseCount = 1;
     std::uint32_t seed = 1;
     std::string_view decimalSeparator = ".";

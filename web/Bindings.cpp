@@ -5,9 +5,9 @@
 #include "Catalogue.h"
 #include "DrawingSurface.h"
 #include "Drill.h"
+#include "SeededExamples.h"
 #include "SeededRandomSource.h"
 #include "TextBox.h"
-#include "Worksheet.h"
 
 #include <emscripten/bind.h>
 
@@ -121,5 +121,5 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
     emscripten::function("seedFromClock", &SeededRandomSource::seedFromClock);
     emscripten::constant("smallestSeed", SeededRandomSource::smallestSeed);
     emscripten::constant("largestSeed", SeededRandomSource::largestSeed);
-    emscripten::constant("largestExerciseCount", Worksheet::largestExerciseCount);
+    emscripten::constant("largestExerciseCount", SeededExamples::largestCount);
 }

@@ -9,6 +9,7 @@
 #include "Quiz.h"
 #include "RecordingPageWriter.h"
 #include "RecordingSurface.h"
+#include "SeededExamples.h"
 #include "SeededRandomSource.h"
 #include "TableCatalogue.h"
 #include "Worksheet.h"
@@ -260,7 +261,7 @@ private slots:
     void largestQuizHasUniqueNames()
     {
         RecordingPictures pictures;
-        const QuizFile quiz = readQuiz(quizText({Quiz::largestQuestionCount, 7}, pictures));
+        const QuizFile quiz = readQuiz(quizText({SeededExamples::largestCount, 7}, pictures));
         QCOMPARE(quiz.error, QString());
         QSet<QString> names, files;
         for (const QuizQuestion& question : quiz.questions) {
@@ -268,8 +269,8 @@ private slots:
             for (const QString& file : question.files.keys())
                 files.insert(file);
         }
-        QCOMPARE(names.size(), Quiz::largestQuestionCount + 1);
-        QCOMPARE(files.size(), Quiz::largestQuestionCount);
+        QCOMPARE(names.size(), SeededExamples::largestCount + 1);
+        QCOMPARE(files.size(), SeededExamples::largestCount);
     }
 
     void sameSeedSameText()
