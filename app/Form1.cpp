@@ -7,8 +7,8 @@
 #include "QtConversions.h"
 #include "TeacherActions.h"
 #include "Twips.h"
-#include "WindowLook.h"
 #include "WindowDesign.h"
+#include "WindowLook.h"
 #include "WrappingButton.h"
 
 #include <QLabel>
@@ -46,7 +46,6 @@ QLabel* newLabel(QWidget* form, const ControlDesign& design)
     }
     return label;
 }
-
 
 } // namespace
 
@@ -91,7 +90,8 @@ void Form1::createControls()
         }
         control->setObjectName(QLatin1String(design.name));
         const TwipsRect& place = design.place;
-        control->setProperty(twipsProperty, QRect(place.left, place.top, place.width, place.height));
+        control->setProperty(
+            twipsProperty, QRect(place.left, place.top, place.width, place.height));
         placeAt(control, 100);
     }
     Picture1 = child<PictureBox>("Picture1");
@@ -169,8 +169,12 @@ QSize Form1::clientSize(int percent)
 // taken once.
 void Form1::Form_Load(std::unique_ptr<RandomSource> random)
 {
-    m_drill = std::make_unique<Drill>(std::move(random), Picture1->surface(), Text1->textBox(),
-        Text2->textBox(), Text3->textBox(), QLocale().decimalPoint().toStdString(), m_catalogue);
+    AnswerBoxes boxes;
+    boxes[Answer::TotalDistance] = &Text1->textBox();
+    boxes[Answer::Velocities] = &Text2->textBox();
+    boxes[Answer::DistancesAndTimes] = &Text3->textBox();
+    m_drill = std::make_unique<Drill>(std::move(random), Picture1->surface(), boxes,
+        TextFormat{m_catalogue, QLocale().decimalPoint().toStdString()});
 }
 
 void Form1::Command1_Click()

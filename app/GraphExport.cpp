@@ -2,7 +2,6 @@
 
 #include "GraphRenderer.h"
 #include "PdfPageWriter.h"
-#include "QtCatalogue.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -34,7 +33,7 @@ FileWriteResult saveGraphImage(const QString& path, const QImage& image)
 }
 
 FileWriteResult saveGraphPdf(const QString& path, const ExampleState& example,
-    std::string_view decimalSeparator, const QColor& background, const QString& title)
+    const TextFormat& format, const QColor& background, const QString& title)
 {
     constexpr qreal twipsPerInch = 1440;
     const QPageSize size(
@@ -43,8 +42,7 @@ FileWriteResult saveGraphPdf(const QString& path, const ExampleState& example,
     return writeFileSafely(path, [&](QIODevice& device) {
         PdfPageWriter page(device, size, background, title);
         page.startPage();
-        drawGraph(example, page.graphArea(0, 0, graphPictureWidth, graphPictureHeight),
-            decimalSeparator, QtCatalogue());
+        drawGraph(example, page.graphArea(0, 0, graphPictureWidth, graphPictureHeight), format);
         return page.finish();
     });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "SafeFile.h"
-
-#include <string_view>
+#include "TextFormat.h"
 
 class QColor;
 class QImage;
@@ -26,6 +25,6 @@ GraphFile graphFileFor(const QString& chosenPath, GraphFormat chosenFormat);
 FileWriteResult saveGraphImage(const QString& path, const QImage& image);
 // The example's graph drawn again as a vector drawing on a PDF page of the picture box's
 // size, on the picture box's background, with the graph's title as the document's, its
-// captions in the language of the window.
+// captions in the format's language.
 FileWriteResult saveGraphPdf(const QString& path, const ExampleState& example,
-    std::string_view decimalSeparator, const QColor& background, const QString& title);
+    const TextFormat& format, const QColor& background, const QString& title);

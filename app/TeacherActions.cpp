@@ -229,7 +229,7 @@ void TeacherActions::saveGraphAs()
     const GraphFile file
         = graphFileFor(path, chosenFilter == pdf ? GraphFormat::Pdf : GraphFormat::Png);
     const FileWriteResult result = file.format == GraphFormat::Pdf
-        ? saveGraphPdf(file.path, m_drill.example(), m_drill.decimalSeparator(),
+        ? saveGraphPdf(file.path, m_drill.example(), m_drill.textFormat(),
             toQColor(pictureBackground), m_picture.accessibleName())
         : saveGraphImage(file.path, m_picture.image());
     if (result.outcome == FileWriteResult::Outcome::Failed)
@@ -241,9 +241,7 @@ void TeacherActions::makeWorksheet()
     WorksheetDialog dialog(translated(worksheetTitle), &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QtCatalogue catalogue;
-    const Worksheet sheet{
-        dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator(), &catalogue};
+    const Worksheet sheet{dialog.exerciseCount(), dialog.seed(), m_drill.textFormat()};
     const QString path = savePath(translated(saveWorksheetTitle), defaultWorksheetFile(sheet.seed),
         translated(worksheetFilter), ".pdf");
     if (path.isEmpty())
@@ -259,8 +257,7 @@ void TeacherActions::makeQuiz()
     WorksheetDialog dialog(translated(quizTitle), &m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QtCatalogue catalogue;
-    const Quiz quiz{dialog.exerciseCount(), dialog.seed(), m_drill.decimalSeparator(), &catalogue};
+    const Quiz quiz{dialog.exerciseCount(), dialog.seed(), m_drill.textFormat()};
     const QString path = savePath(
         translated(saveQuizTitle), defaultQuizFile(quiz.seed), translated(quizFilter), ".xml");
     if (path.isEmpty())

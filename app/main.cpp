@@ -62,10 +62,10 @@ int writeFileCommand(int argc, char* argv[], const CommandLineRequest& request)
     const QString file = !request.file.isEmpty() ? request.file
         : isQuiz                                 ? defaultQuizFile(seed)
                                                  : defaultWorksheetFile(seed);
-    const std::string decimalSeparator = QLocale().decimalPoint().toStdString();
+    const TextFormat format{catalogue, QLocale().decimalPoint().toStdString()};
     const FileWriteResult result = isQuiz
-        ? writeQuizFile(file, {request.exerciseCount, seed, decimalSeparator, &catalogue})
-        : writeWorksheetFile(file, {request.exerciseCount, seed, decimalSeparator, &catalogue});
+        ? writeQuizFile(file, {request.exerciseCount, seed, format})
+        : writeWorksheetFile(file, {request.exerciseCount, seed, format});
     if (result.outcome != FileWriteResult::Outcome::Written) {
         print(stderr, failureReport.arg(printable(result.message)));
         return 1;

@@ -93,7 +93,7 @@ void drawGraphInTurn(benchmark::State& state)
     for (auto _ : state) {
         pictureBox.push_back(microsecondsOf([&] {
             box->surface().clearSurface();
-            drawGraph(example, box->surface());
+            drawGraph(example, box->surface(), {spanishCatalogue(), "."});
         }));
         painter.push_back(microsecondsOf([&] { plain.draw(); }));
         state.SetIterationTime(pictureBox.back() / 1e6);
@@ -243,10 +243,15 @@ void generateSolveAndWrite(benchmark::State& state)
     example.unitTwips = 120;
     ClockRandomSource random;
     DiscardedText text1, text2, text3;
+    AnswerBoxes boxes;
+    boxes[Answer::TotalDistance] = &text1;
+    boxes[Answer::Velocities] = &text2;
+    boxes[Answer::DistancesAndTimes] = &text3;
+    const TextFormat format{spanishCatalogue(), "."};
     for (auto _ : state) {
         generateExample(example, random);
         solveExample(example);
-        buildResultTexts(example, text1, text2, text3);
+        buildResultTexts(example, boxes, format);
     }
 }
 

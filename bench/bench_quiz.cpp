@@ -22,7 +22,8 @@ void quiz(benchmark::State& state)
         double cpu = 0;
         perQuestion.push_back(microsecondsOf([&] {
             cpu = cpuMicrosecondsOf([&] {
-                writeQuizFile(QStringLiteral("/dev/null"), {questions, 12345, ","});
+                writeQuizFile(
+                    QStringLiteral("/dev/null"), {questions, 12345, {spanishCatalogue(), ","}});
             });
         }) / questions);
         cpuPerQuestion.push_back(cpu / questions);

@@ -34,7 +34,7 @@ void writeSheet(int exercises)
 {
     DiscardingDevice device;
     PdfPageWriter pages(device, QPageSize(QPageSize::A4), Qt::white, QStringLiteral("bench"));
-    writeWorksheet({exercises, 12345, ","}, pages);
+    writeWorksheet({exercises, 12345, {spanishCatalogue(), ","}}, pages);
     pages.finish();
 }
 
@@ -114,7 +114,8 @@ void pdfGraphInTurn(benchmark::State& state)
     for (auto _ : state) {
         throughWriter.push_back(microsecondsOf([&] {
             pages.startPage();
-            drawGraph(example, pages.graphArea(0, 0, graphPictureWidth, graphPictureHeight), ",");
+            drawGraph(example, pages.graphArea(0, 0, graphPictureWidth, graphPictureHeight),
+                {spanishCatalogue(), ","});
         }));
         straight.push_back(microsecondsOf([&] {
             plainWriter.newPage();

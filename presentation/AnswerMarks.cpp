@@ -1,6 +1,5 @@
 #include "AnswerMarks.h"
 
-#include "AnswerJudge.h"
 #include "Placeholders.h"
 #include "TextBox.h"
 
@@ -59,47 +58,13 @@ std::string shownAnswer(const LineVerdict& verdict, std::string_view decimalSepa
     return shownLine(shownNumber(verdict.numbers[0], decimalSeparator));
 }
 
-// The notes of one box's lines, right and wrong: %1 is what was read from the student's
-// line, %2 that line's number in their text, %3 the answer line's stage.
-struct NoteSentences {
-    std::string_view right;
-    std::string_view wrong;
-};
-
-constexpr NoteSentences totalDistanceNotes{
-    // TRANSLATORS: a note on the student's line; %1 what was read from it, %2 its number
-    // in their text.
-    translatable("Correcta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la distancia "
-                 "total."),
-    translatable("Incorrecta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la "
-                 "distancia total."),
-};
-
-constexpr NoteSentences velocityNotes{
-    // TRANSLATORS: a note on the student's line; %1 what was read from it, %2 its number
-    // in their text, %3 the stage.
-    translatable("Correcta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la velocidad "
-                 "del tramo %3."),
-    translatable("Incorrecta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la "
-                 "velocidad del tramo %3."),
-};
-
-constexpr NoteSentences endOfStageNotes{
-    // TRANSLATORS: a note on the student's line; %1 what was read from it, %2 its number
-    // in their text, %3 the stage.
-    translatable("Correcta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la distancia "
-                 "y el tiempo al final del tramo %3."),
-    translatable("Incorrecta. Tu respuesta: %1 (línea %2 de tu texto), comparada con la "
-                 "distancia y el tiempo al final del tramo %3."),
-};
-
 // TRANSLATORS: a box's verdicts read out one after another; %1 the answer line, %2 what
 // was read from the student's line.
 constexpr std::string_view rightSummary = translatable("Línea %1: correcta (tu respuesta: %2).");
 constexpr std::string_view wrongSummary = translatable("Línea %1: incorrecta (tu respuesta: %2).");
 
 void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, const NoteSentences& notes,
-    std::string_view decimalSeparator, const Catalogue& catalogue)
+    const TextFormat& format)
 {
     std::vector<LineMark> marks;
     std::string summary;
@@ -108,31 +73,28 @@ void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, const NoteSent
         if (verdict.mark == LineVerdict::Mark::NotTyped)
             continue;
         const bool right = verdict.mark == LineVerdict::Mark::Right;
-        const std::string answer = shownAnswer(verdict, decimalSeparator);
+        const std::string answer = shownAnswer(verdict, format.decimalSeparator);
         const std::string answerLine = std::to_string(line + 1);
-        const std::string note = fillPlaceholders(catalogue.text(right ? notes.right : notes.wrong),
+        const std::string note = fillPlaceholders(format.text(right ? notes.right : notes.wrong),
             {answer, std::to_string(verdict.typedLineNumber), answerLine});
         marks.push_back({static_cast<int>(line), right, note});
         if (!summary.empty())
             summary += ' ';
         summary += fillPlaceholders(
-            catalogue.text(right ? rightSummary : wrongSummary), {answerLine, answer});
+            format.text(right ? rightSummary : wrongSummary), {answerLine, answer});
     }
     box.markLines(marks, summary);
 }
 
 } // namespace
 
-void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed, TextBox& text1,
-    TextBox& text2, TextBox& text3, std::string_view decimalSeparator, const Catalogue& catalogue)
+void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed,
+    const AnswerBoxes& boxes, const TextFormat& format)
 {
-    if (!typed.totalDistance.empty())
-        mark(text1, judgeTotalDistance(example, typed.totalDistance), totalDistanceNotes,
-            decimalSeparator, catalogue);
-    if (!typed.velocities.empty())
-        mark(text2, judgeVelocities(example, typed.velocities), velocityNotes, decimalSeparator,
-            catalogue);
-    if (!typed.distancesAndTimes.empty())
-        mark(text3, judgeDistancesAndTimes(example, typed.distancesAndTimes), endOfStageNotes,
-            decimalSeparator, catalogue);
+    for (const Answer answer : allAnswers) {
+        if (typed[answer].empty())
+            continue;
+        const AnswerDescription& description = describe(answer);
+        mark(*boxes[answer], description.judge(example, typed[answer]), description.notes, format);
+    }
 }

@@ -40,15 +40,12 @@ private:
 
 } // namespace
 
-Drill::Drill(std::unique_ptr<RandomSource> random, DrawingSurface& surface, TextBox& text1,
-    TextBox& text2, TextBox& text3, std::string decimalSeparator, const Catalogue& catalogue)
+Drill::Drill(std::unique_ptr<RandomSource> random, DrawingSurface& surface,
+    const AnswerBoxes& boxes, TextFormat format)
     : m_random(std::move(random))
     , m_surface(surface)
-    , m_text1(text1)
-    , m_text2(text2)
-    , m_text3(text3)
-    , m_decimalSeparator(std::move(decimalSeparator))
-    , m_catalogue(catalogue)
+    , m_boxes(boxes)
+    , m_format(std::move(format))
 {
     loadDrawingConstants(m_example);
 }
@@ -57,14 +54,13 @@ Drill::~Drill() = default;
 
 void Drill::newExample()
 {
-    m_text1.setText(" ");
-    m_text2.setText(" ");
-    m_text3.setText(" ");
+    for (TextBox* box : m_boxes.items)
+        box->setText(" ");
     m_surface.clearSurface();
     m_typed.reset();
     generateExample(m_example, *m_random);
-    drawGraph(m_example, m_surface, m_decimalSeparator, m_catalogue);
-    m_surface.setDescription(describeGraph(m_example, m_decimalSeparator, m_catalogue));
+    drawGraph(m_example, m_surface, m_format);
+    m_surface.setDescription(describeGraph(m_example, m_format));
 }
 
 void Drill::calculate()
@@ -72,18 +68,16 @@ void Drill::calculate()
     if (!solveExample(m_example))
         return;
     m_typed.emplace();
-    m_typed->totalDistance = m_text1.typedText();
-    m_typed->velocities = m_text2.typedText();
-    m_typed->distancesAndTimes = m_text3.typedText();
-    buildResultTexts(m_example, m_text1, m_text2, m_text3, m_decimalSeparator, m_catalogue);
-    markTypedAnswers(
-        m_example, *m_typed, m_text1, m_text2, m_text3, m_decimalSeparator, m_catalogue);
+    for (const Answer answer : allAnswers)
+        (*m_typed)[answer] = m_boxes[answer]->typedText();
+    buildResultTexts(m_example, m_boxes, m_format);
+    markTypedAnswers(m_example, *m_typed, m_boxes, m_format);
 }
 
 void Drill::redraw()
 {
     if (m_example.t1 != 0)
-        drawGraph(m_example, m_surface, m_decimalSeparator, m_catalogue);
+        drawGraph(m_example, m_surface, m_format);
 }
 
 void Drill::retranslate()
@@ -91,13 +85,15 @@ void Drill::retranslate()
     if (m_example.t1 == 0)
         return;
     m_surface.clearSurface();
-    drawGraph(m_example, m_surface, m_decimalSeparator, m_catalogue);
-    m_surface.setDescription(describeGraph(m_example, m_decimalSeparator, m_catalogue));
+    drawGraph(m_example, m_surface, m_format);
+    m_surface.setDescription(describeGraph(m_example, m_format));
     if (!m_typed)
         return;
-    UntypedBox text1(m_text1);
-    UntypedBox text2(m_text2);
-    UntypedBox text3(m_text3);
-    buildResultTexts(m_example, text1, text2, text3, m_decimalSeparator, m_catalogue);
-    markTypedAnswers(m_example, *m_typed, text1, text2, text3, m_decimalSeparator, m_catalogue);
+    std::vector<UntypedBox> untyped;
+    untyped.reserve(allAnswers.size());
+    AnswerBoxes boxes;
+    for (const Answer answer : allAnswers)
+        boxes[answer] = &untyped.emplace_back(*m_boxes[answer]);
+    buildResultTexts(m_example, boxes, m_format);
+    markTypedAnswers(m_example, *m_typed, boxes, m_format);
 }

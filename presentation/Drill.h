@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AnswerMarks.h"
-#include "Catalogue.h"
 #include "ExampleState.h"
+#include "TextFormat.h"
 
 #include <memory>
 #include <optional>
@@ -15,16 +15,12 @@ class TextBox;
 // The drill as a student meets it: one example at a time, drawn on a surface, with its
 // answers written into three boxes and the student's own answers marked. It holds the
 // flow behind the two buttons and knows no toolkit; each front end hands it its surface,
-// its boxes, the random source the examples come from, and the decimal separator and the
-// catalogue its texts come in.
+// its boxes, the random source the examples come from, and the format of its texts.
 class Drill {
 public:
-    // The boxes in the window's order: the total distance, the velocities, the distances
-    // and times. The record is loaded with the drawing constants, as the window's is when
-    // it opens.
-    Drill(std::unique_ptr<RandomSource> random, DrawingSurface& surface, TextBox& text1,
-        TextBox& text2, TextBox& text3, std::string decimalSeparator,
-        const Catalogue& catalogue = spanishCatalogue());
+    // The record is loaded with the drawing constants, as the window's is when it opens.
+    Drill(std::unique_ptr<RandomSource> random, DrawingSurface& surface, const AnswerBoxes& boxes,
+        TextFormat format);
     ~Drill();
 
     // "Nuevo Ejemplo": blanks the boxes, erases the graph, makes the next example, draws
@@ -42,17 +38,14 @@ public:
     void retranslate();
 
     const ExampleState& example() const { return m_example; }
-    const std::string& decimalSeparator() const { return m_decimalSeparator; }
+    const TextFormat& textFormat() const { return m_format; }
 
 private:
     ExampleState m_example;
     std::unique_ptr<RandomSource> m_random;
     DrawingSurface& m_surface;
-    TextBox& m_text1;
-    TextBox& m_text2;
-    TextBox& m_text3;
-    std::string m_decimalSeparator;
-    const Catalogue& m_catalogue;
+    AnswerBoxes m_boxes;
+    TextFormat m_format;
     // What the student had typed at the last "Calcula" since the last example, if any.
     std::optional<TypedAnswers> m_typed;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Catalogue.h"
+#include "TextFormat.h"
 
 #include <string>
 #include <string_view>
@@ -10,5 +10,4 @@ struct ExampleState;
 // What a sighted student reads off the graph, for a screen reader: the times and
 // distances printed at the ticks, stage by stage, and whether stage 2 is at rest. It
 // holds no velocity and no total, as those are what the student is asked to find.
-std::string describeGraph(const ExampleState& example, std::string_view decimalSeparator = ".",
-    const Catalogue& catalogue = spanishCatalogue());
+std::string describeGraph(const ExampleState& example, const TextFormat& format);

@@ -42,8 +42,7 @@ void drawLine(DrawingSurface& surface, Point from, Point to, Rgb colour)
 
 } // namespace
 
-void drawGraph(const ExampleState& example, DrawingSurface& surface,
-    std::string_view decimalSeparator, const Catalogue& catalogue)
+void drawGraph(const ExampleState& example, DrawingSurface& surface, const TextFormat& format)
 {
     const std::int16_t originX = example.originX;
     const auto timeX = [&](std::int16_t offset) { return int16::add(originX, offset); };
@@ -64,7 +63,7 @@ void drawGraph(const ExampleState& example, DrawingSurface& surface,
     const auto timeTick = [&](std::int16_t x, std::int16_t seconds) {
         drawLine(surface, {x, int16::subtract(timeAxisY, tickHalfLength)},
             {x, int16::add(timeAxisY, tickHalfLength)});
-        surface.printAtCurrent(formatPicture(seconds, timeTickPicture, decimalSeparator));
+        surface.printAtCurrent(formatPicture(seconds, timeTickPicture, format.decimalSeparator));
     };
     const auto distanceTick = [&](std::int16_t y) {
         drawLine(surface, {int16::subtract(originX, tickHalfLength), y},
@@ -74,17 +73,18 @@ void drawGraph(const ExampleState& example, DrawingSurface& surface,
     timeTick(end2.x, example.t2);
     timeTick(end3.x, example.t3);
     distanceTick(end1.y);
-    surface.printAtCurrent(formatPicture(example.d1, distanceTickPicture, decimalSeparator));
+    surface.printAtCurrent(formatPicture(example.d1, distanceTickPicture, format.decimalSeparator));
     distanceTick(end2.y);
     if (!isRestExample(example))
-        surface.printAtCurrent(formatPicture(example.d2, distanceTickPicture, decimalSeparator));
+        surface.printAtCurrent(
+            formatPicture(example.d2, distanceTickPicture, format.decimalSeparator));
 
     surface.plotPoint(timeCaptionX, timeCaptionY, timeCaptionAnchorColour);
     // TRANSLATORS: the caption of the time axis: time, in seconds.
-    surface.printAtCurrent(catalogue.text("t (s)"));
+    surface.printAtCurrent(format.text("t (s)"));
     surface.plotPoint(
         int16::add(originX, distanceCaptionOffsetX), distanceCaptionY, distanceCaptionAnchorColour);
     // TRANSLATORS: the caption of the distance axis: distance from the origin, in metres.
     // The leading space and the two spaces are part of its place on the graph.
-    surface.printAtCurrent(catalogue.text(" d  (m)"));
+    surface.printAtCurrent(format.text(" d  (m)"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Catalogue.h"
+#include "TextFormat.h"
 
 #include <string_view>
 
@@ -18,5 +18,4 @@ inline constexpr std::string_view distanceTickPicture = "#.00";
 // Draws the distance/time graph of a freshly generated example onto a cleared surface:
 // the blue axes, the red three-stage line, a tick with its value at each stage end
 // (no value for d2 when stage 2 is at rest, as it would sit on d1's) and the captions.
-void drawGraph(const ExampleState& example, DrawingSurface& surface,
-    std::string_view decimalSeparator = ".", const Catalogue& catalogue = spanishCatalogue());
+void drawGraph(const ExampleState& example, DrawingSurface& surface, const TextFormat& format);

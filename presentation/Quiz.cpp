@@ -1,19 +1,15 @@
 #include "Quiz.h"
 
-#include "AnswerHeadings.h"
 #include "AnswerJudge.h"
-#include "ExampleSolver.h"
+#include "Answers.h"
 #include "ExampleState.h"
-#include "FormatPicture.h"
 #include "GraphDescription.h"
 #include "GraphRenderer.h"
 #include "Placeholders.h"
 #include "PngPictures.h"
-#include "ResultTexts.h"
 #include "SeededExamples.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,25 +29,6 @@ constexpr std::string_view instructionsText =
     translatable("Lee la gráfica y calcula la velocidad de cada tramo, la distancia al origen y el "
                  "tiempo al final de cada tramo, y la distancia total recorrida. Los decimales "
                  "pueden llevar coma o punto.");
-// TRANSLATORS: a line of a Moodle quiz question: %1 is the stage's number, %2 the blank
-// for its velocity.
-constexpr std::string_view velocityLineText = translatable("Tramo %1: %2 m/s");
-constexpr std::string_view distanceAndTimeLineText =
-    // TRANSLATORS: a line of a Moodle quiz question: %1 is the stage's number, %2 and %3
-    // the blanks for the distance from the origin and the time at the end of the stage.
-    translatable("Final del tramo %1: %2 m a los %3 s");
-// TRANSLATORS: a line of a Moodle quiz question: %1 is the blank for the total distance.
-constexpr std::string_view totalDistanceLineText = translatable("%1 m");
-// TRANSLATORS: the feedback of a Moodle quiz's blank for a velocity; %1 is the right
-// value as the window writes it.
-constexpr std::string_view velocityFeedbackText = translatable("%1 m/s");
-// TRANSLATORS: the feedback of a Moodle quiz's blank for a distance; %1 is the right
-// value as the window writes it.
-constexpr std::string_view distanceFeedbackText = translatable("%1 m");
-// TRANSLATORS: the feedback of a Moodle quiz's blank for a time; %1 is the right value
-// as the window writes it.
-constexpr std::string_view timeFeedbackText = translatable("%1 s");
-
 // Moodle's own fields: where categories of the course's question bank start, and the
 // usual share of the mark a second try loses.
 constexpr std::string_view categoryRoot = "$course$/top/";
@@ -130,7 +107,8 @@ std::string exactValue(int numerator, int denominator)
 {
     constexpr int decimals = 10;
     int rest = std::abs(numerator);
-    std::string digits = (numerator < 0 ? "-" : "") + std::to_string(rest / denominator);
+    std::string digits = numerator < 0 ? "-" : "";
+    digits += std::to_string(rest / denominator);
     rest %= denominator;
     if (rest != 0)
         digits += '.';
@@ -146,8 +124,9 @@ std::string exactValue(int numerator, int denominator)
 std::string numericalBlank(int numerator, int denominator, std::string_view feedback)
 {
     // A blank accepts what the window's judge of typed answers accepts.
-    return "{1:NUMERICAL:=" + exactValue(numerator, denominator) + ":" + exactValue(1, toleranceDenominator)
-        + "#" + escapedForBlank(escapedForXml(feedback)) + "}";
+    return "{1:NUMERICAL:=" + exactValue(numerator, denominator) + ":"
+        + exactValue(1, toleranceDenominator) + "#" + escapedForBlank(escapedForXml(feedback))
+        + "}";
 }
 
 constexpr char base64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -190,7 +169,7 @@ public:
     {
         const std::string numberText = std::to_string(number);
         const std::string pictureFile = fillPlaceholders(pictureFileText, {numberText});
-        drawGraph(example, m_pictures.startPicture(), m_quiz.decimalSeparator, *m_quiz.catalogue);
+        drawGraph(example, m_pictures.startPicture(), m_quiz.format);
         const PngPictures::Picture picture = m_pictures.finishPicture();
 
         m_out("  <question type=\"cloze\">\n    <name>\n      <text>"
@@ -207,72 +186,49 @@ public:
     void finish() { m_out("</quiz>\n"); }
 
 private:
-    std::string text(std::string_view msgid) const { return m_quiz.catalogue->text(msgid); }
+    std::string text(std::string_view msgid) const { return m_quiz.format.text(msgid); }
 
-    // A value as the window's boxes write it.
-    template <typename Value> std::string format(Value value, std::string_view picture) const
-    {
-        return formatPicture(value, picture, m_quiz.decimalSeparator);
-    }
-
-    // The graph, then the window's three headings, each over its blanks.
+    // The graph, then the window's three headings, each over its lines of blanks.
     std::string questionHtml(const ExampleState& example, const std::string& pictureFile,
         const PngPictures::Picture& picture) const
     {
         std::string html = "<p>" + escapedForXml(text(instructionsText))
             + "</p>\n<p><img src=\"@@PLUGINFILE@@/" + escapedForXml(pictureFile) + "\" alt=\""
-            + escapedForXml(describeGraph(example, m_quiz.decimalSeparator, *m_quiz.catalogue))
-            + "\" width=\"" + std::to_string(picture.width) + "\" height=\""
-            + std::to_string(picture.height) + "\" style=\"max-width: 100%; height: auto;\"></p>\n";
-
-        // The exact quotients for the blanks, the solved example's singles for what the
-        // student reads, as the window shows them.
-        const auto velocities = stageVelocities(example);
-        const float shownVelocities[] = {example.vel1, example.vel2, example.vel3};
-        html += "<p><strong>" + escapedForXml(text(velocitiesHeading)) + "</strong>";
-        for (std::size_t stage = 0; stage < velocities.size(); ++stage) {
-            const std::string blank
-                = numericalBlank(velocities[stage].numerator, velocities[stage].denominator,
-                    fillPlaceholders(text(velocityFeedbackText),
-                        {format(shownVelocities[stage], velocityPicture)}));
-            html += "<br>\n"
-                + fillPlaceholders(
-                    escapedForXml(text(velocityLineText)), {std::to_string(stage + 1), blank});
+            + escapedForXml(describeGraph(example, m_quiz.format)) + "\" width=\""
+            + std::to_string(picture.width) + "\" height=\"" + std::to_string(picture.height)
+            + "\" style=\"max-width: 100%; height: auto;\"></p>\n";
+        for (const Answer answer : answersFromTheTop()) {
+            const AnswerDescription& description = describe(answer);
+            html += "<p><strong>" + escapedForXml(text(description.heading)) + "</strong>";
+            const std::string line = escapedForXml(text(description.quizLine));
+            const auto lines = description.lineValues(example, m_quiz.format);
+            for (std::size_t stage = 0; stage < lines.size(); ++stage) {
+                std::vector<std::string> placeholders;
+                if (lines.size() > 1)
+                    placeholders.push_back(std::to_string(stage + 1));
+                for (const AnswerValue& value : lines[stage])
+                    placeholders.push_back(numericalBlank(value.numerator, value.denominator,
+                        fillPlaceholders(text(value.withUnit), {value.shown})));
+                const std::vector<std::string_view> values(
+                    placeholders.begin(), placeholders.end());
+                html += "<br>\n";
+                html += fillPlaceholders(line, values);
+            }
+            html += "</p>\n";
         }
-
-        html += "</p>\n<p><strong>" + escapedForXml(text(distancesAndTimesHeading)) + "</strong>";
-        const std::int16_t distances[] = {example.d1, example.d2, example.d3};
-        const std::int16_t times[] = {example.t1, example.t2, example.t3};
-        for (std::size_t stage = 0; stage < 3; ++stage) {
-            const std::string distance = numericalBlank(distances[stage], 1,
-                fillPlaceholders(
-                    text(distanceFeedbackText), {format(distances[stage], distancePicture)}));
-            const std::string time = numericalBlank(times[stage], 1,
-                fillPlaceholders(text(timeFeedbackText), {format(times[stage], timePicture)}));
-            html += "<br>\n"
-                + fillPlaceholders(escapedForXml(text(distanceAndTimeLineText)),
-                    {std::to_string(stage + 1), distance, time});
-        }
-
-        const std::string total = numericalBlank(totalPath(example), 1,
-            fillPlaceholders(
-                text(distanceFeedbackText), {format(example.totalDistance, totalDistancePicture)}));
-        html += "</p>\n<p><strong>" + escapedForXml(text(totalDistanceHeading)) + "</strong><br>\n"
-            + fillPlaceholders(escapedForXml(text(totalDistanceLineText)), {total}) + "</p>";
+        html.pop_back();
         return html;
     }
 
     // The three answer texts exactly as the window's boxes show them, under their headings.
     std::string answersHtml(const ExampleState& example) const
     {
-        const ResultTexts texts
-            = resultTextsOf(example, m_quiz.decimalSeparator, *m_quiz.catalogue);
         std::string html;
-        for (const auto& [heading, answers] : {std::pair{velocitiesHeading, &texts.velocities},
-                 std::pair{distancesAndTimesHeading, &texts.distancesAndTimes},
-                 std::pair{totalDistanceHeading, &texts.totalDistance}})
-            html += "<p><strong>" + escapedForXml(text(heading)) + "</strong><br>\n"
-                + htmlLines(*answers) + "</p>\n";
+        for (const Answer answer : answersFromTheTop()) {
+            const AnswerDescription& description = describe(answer);
+            html += "<p><strong>" + escapedForXml(text(description.heading)) + "</strong><br>\n"
+                + htmlLines(description.text(example, m_quiz.format)) + "</p>\n";
+        }
         return html;
     }
 

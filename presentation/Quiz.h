@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Catalogue.h"
+#include "TextFormat.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,9 +17,7 @@ struct Quiz {
     int questionCount = 1;
     std::uint32_t seed = 1;
     // For the answers as the window shows them; the blanks' own values always use '.'.
-    std::string_view decimalSeparator = ".";
-    // The language of its texts.
-    const Catalogue* catalogue = &spanishCatalogue();
+    TextFormat format;
 };
 
 // Takes the file's text piece by piece, in order.

@@ -1,10 +1,9 @@
 #include "Worksheet.h"
 
-#include "AnswerHeadings.h"
+#include "Answers.h"
 #include "GraphRenderer.h"
 #include "PageWriter.h"
 #include "Placeholders.h"
-#include "ResultTexts.h"
 #include "SeededExamples.h"
 
 #include <algorithm>
@@ -137,7 +136,7 @@ private:
         return !m_progress || m_progress(m_pagesDone, m_pageCount);
     }
 
-    std::string text(std::string_view msgid) const { return m_sheet.catalogue->text(msgid); }
+    std::string text(std::string_view msgid) const { return m_sheet.format.text(msgid); }
 
     void writeExercise(int number, const ExampleState& example, int top)
     {
@@ -146,17 +145,17 @@ private:
         const int graphTop = top + m_pages.lineHeight(Style::Heading);
         drawGraph(example,
             m_pages.graphArea(sideMargin, graphTop, graphPictureWidth, graphPictureHeight),
-            m_sheet.decimalSeparator, *m_sheet.catalogue);
+            m_sheet.format);
 
         // Room to answer under the window's three headings, one line per answer.
         const int left = sideMargin + graphPictureWidth + answerColumnGap;
         const int right = m_size.width - sideMargin;
         int y = graphTop;
-        for (const auto& [heading, answers] : {std::pair{velocitiesHeading, 3},
-                 std::pair{distancesAndTimesHeading, 3}, std::pair{totalDistanceHeading, 1}}) {
-            m_pages.writeText(left, y, text(heading), Style::Body);
+        for (const Answer answer : answersFromTheTop()) {
+            const AnswerDescription& description = describe(answer);
+            m_pages.writeText(left, y, text(description.heading), Style::Body);
             y += m_pages.lineHeight(Style::Body);
-            for (int i = 0; i < answers; ++i) {
+            for (std::size_t line = 0; line < description.lines; ++line) {
                 y += answerLineSpacing;
                 m_pages.drawRule(left, y, right, y);
             }
@@ -166,11 +165,11 @@ private:
 
     void writeKeyHeader()
     {
-        const std::string_view headings[]
-            = {exerciseColumn, velocitiesHeading, distancesAndTimesHeading, totalDistanceHeading};
-        for (std::size_t column = 0; column < std::size(headings); ++column)
-            m_pages.writeText(
-                sideMargin + keyColumnLefts[column], m_top, text(headings[column]), Style::Body);
+        m_pages.writeText(sideMargin + keyColumnLefts[0], m_top, text(exerciseColumn), Style::Body);
+        std::size_t column = 1;
+        for (const Answer answer : answersFromTheTop())
+            m_pages.writeText(sideMargin + keyColumnLefts[column++], m_top,
+                text(describe(answer).heading), Style::Body);
         const int ruleY = m_top + m_pages.lineHeight(Style::Body) + keyRuleGap / 2;
         m_pages.drawRule(sideMargin, ruleY, m_size.width - sideMargin, ruleY);
     }
@@ -178,17 +177,16 @@ private:
     // Column by column, so that text extraction reads the key in exercise order.
     void writeKeyRow(int number, const ExampleState& example, int top)
     {
-        const ResultTexts texts
-            = resultTextsOf(example, m_sheet.decimalSeparator, *m_sheet.catalogue);
         m_pages.writeText(sideMargin, top, std::to_string(number), Style::Body);
-        const std::string* columns[]
-            = {&texts.velocities, &texts.distancesAndTimes, &texts.totalDistance};
-        for (std::size_t column = 0; column < std::size(columns); ++column) {
+        std::size_t column = 1;
+        for (const Answer answer : answersFromTheTop()) {
             int y = top;
-            for (const std::string& line : linesOf(*columns[column])) {
-                m_pages.writeText(sideMargin + keyColumnLefts[column + 1], y, line, Style::Body);
+            for (const std::string& line :
+                linesOf(describe(answer).text(example, m_sheet.format))) {
+                m_pages.writeText(sideMargin + keyColumnLefts[column], y, line, Style::Body);
                 y += m_pages.lineHeight(Style::Body);
             }
+            ++column;
         }
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Catalogue.h"
+#include "TextFormat.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +16,7 @@ class PageWriter;
 struct Worksheet {
     int exerciseCount = 1;
     std::uint32_t seed = 1;
-    std::string_view decimalSeparator = ".";
-    // The language of its texts.
-    const Catalogue* catalogue = &spanishCatalogue();
+    TextFormat format;
 };
 
 // Called after each page with the pages done and the pages in all; answering false stops

@@ -97,8 +97,12 @@ public:
 Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextBox* text3,
     std::string decimalSeparator, const Catalogue* catalogue, std::uint32_t seed)
 {
-    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, *text1, *text2, *text3,
-        std::move(decimalSeparator), *catalogue);
+    AnswerBoxes boxes;
+    boxes[Answer::TotalDistance] = text1;
+    boxes[Answer::Velocities] = text2;
+    boxes[Answer::DistancesAndTimes] = text3;
+    return new Drill(std::make_unique<SeededRandomSource>(seed), *surface, boxes,
+        TextFormat{*catalogue, std::move(decimalSeparator)});
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // A million examples from the real clock-seeded source, generated, solved and written
 // out: every invariant holds, nothing overflows and every text reads back as its numbers.
+#include "AnswerJudge.h"
 #include "ClockRandomSource.h"
 #include "ExampleGenerator.h"
 #include "ExampleSolver.h"
 #include "ExampleState.h"
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
+#include "TextFormats.h"
 
 #include <QtTest>
 
@@ -57,14 +59,14 @@ private slots:
         example.originX = 250;
         example.unitTwips = 120;
         ClockRandomSource random;
-        std::vector<std::string> log;
-        RecordingTextBox text1("Text1", log), text2("Text2", log), text3("Text3", log);
+        RecordingBoxes boxes;
+        const RecordingTextBox &text1 = boxes.text1, &text2 = boxes.text2, &text3 = boxes.text3;
 
         for (int number = 1; number <= examples; ++number) {
             generateExample(example, random);
             QVERIFY(solveExample(example));
-            log.clear();
-            buildResultTexts(example, text1, text2, text3);
+            boxes.log.clear();
+            buildResultTexts(example, boxes.all(), spanishText());
 
             const int t1 = example.t1, d1 = example.d1, t2 = example.t2, d2 = example.d2,
                       t3 = example.t3;
@@ -87,7 +89,7 @@ private slots:
             for (std::size_t stage = 0; stage < 3; ++stage) {
                 const std::string number = std::to_string(stage + 1);
                 const double shown = numberAfter(velocities[stage], "veloc " + number + " = ");
-                if (std::abs(shown - double(velocity[stage])) > 0.005 + 1e-6)
+                if (std::abs(shown - double(velocity[stage])) > 1.0 / toleranceDenominator + 1e-6)
                     QFAIL(qPrintable(QString::fromStdString(text2.text)));
                 QCOMPARE(numberAfter(stageEnds[stage], "distan " + number + "= "),
                     double(distance[stage]));

@@ -11,8 +11,8 @@ struct Boxes : RecordingBoxes {
     void mark(const TypedAnswers& typed, std::string_view separator = ".",
         const Catalogue& catalogue = spanishCatalogue())
     {
-        markTypedAnswers(
-            exampleOf(4, 6, 10, 9, 14), typed, text1, text2, text3, separator, catalogue);
+        markTypedAnswers(exampleOf(4, 6, 10, 9, 14), typed, all(),
+            TextFormat{catalogue, std::string(separator)});
     }
 };
 
@@ -148,9 +148,9 @@ private slots:
         QFETCH(QString, summary);
         Boxes boxes;
         TypedAnswers answers;
-        (box == "Text1"          ? answers.totalDistance
-                : box == "Text2" ? answers.velocities
-                                 : answers.distancesAndTimes)
+        answers[box == "Text1"   ? Answer::TotalDistance
+                : box == "Text2" ? Answer::Velocities
+                                 : Answer::DistancesAndTimes]
             = typed.toStdString();
         boxes.mark(answers, separator.toStdString());
 

@@ -7,6 +7,7 @@
 #include "ResultTexts.h"
 #include "ScriptedRandomSource.h"
 #include "TableCatalogue.h"
+#include "TextFormats.h"
 
 #include <QtTest>
 
@@ -21,8 +22,7 @@ struct Fixture {
     Drill drill;
 
     explicit Fixture(std::string separator = ".", const Catalogue& catalogue = spanishCatalogue())
-        : drill(scripted(random), surface, boxes.text1, boxes.text2, boxes.text3,
-            std::move(separator), catalogue)
+        : drill(scripted(random), surface, boxes.all(), TextFormat{catalogue, std::move(separator)})
     {
     }
 
@@ -46,7 +46,7 @@ public:
 std::vector<std::string> drawingOf(const ExampleState& example, std::string_view separator)
 {
     RecordingSurface surface;
-    drawGraph(example, surface, separator);
+    drawGraph(example, surface, spanishText(std::string(separator)));
     return surface.calls;
 }
 
@@ -95,7 +95,8 @@ private slots:
         for (const std::string& call : drawingOf(example, separator.toStdString()))
             expected.push_back(call);
         QCOMPARE(f.surface.calls, expected);
-        QCOMPARE(f.surface.description, describeGraph(example, separator.toStdString()));
+        QCOMPARE(
+            f.surface.description, describeGraph(example, spanishText(separator.toStdString())));
     }
 
     void calculateBeforeAnyExampleDoesNothing()
@@ -117,10 +118,11 @@ private slots:
 
         ExampleState solved = f.drill.example();
         QVERIFY(solveExample(solved));
-        const ResultTexts texts = resultTextsOf(solved, ",");
+        const ResultTexts texts = resultTextsOf(solved, spanishText(","));
         QCOMPARE(f.boxes.log,
-            (std::vector<std::string>{"Text1: " + texts.totalDistance, "Text2: " + texts.velocities,
-                "Text3: " + texts.distancesAndTimes, "Text2: marked"}));
+            (std::vector<std::string>{"Text1: " + texts[Answer::TotalDistance],
+                "Text2: " + texts[Answer::Velocities], "Text3: " + texts[Answer::DistancesAndTimes],
+                "Text2: marked"}));
         QCOMPARE(f.boxes.text2.marks.size(), std::size_t{3});
         QVERIFY(f.boxes.text2.marks[0].right);
         QVERIFY(!f.boxes.text2.marks[1].right);
@@ -182,10 +184,10 @@ private slots:
         f.drill.retranslate();
         ExampleState solved = f.drill.example();
         QVERIFY(solveExample(solved));
-        const ResultTexts texts = resultTextsOf(solved, ".", english);
+        const ResultTexts texts = resultTextsOf(solved, {english, "."});
         QCOMPARE(f.boxes.log,
-            (std::vector<std::string>{"Text1: " + texts.totalDistance,
-                "Text3: " + texts.distancesAndTimes, "Text1: marked"}));
+            (std::vector<std::string>{"Text1: " + texts[Answer::TotalDistance],
+                "Text3: " + texts[Answer::DistancesAndTimes], "Text1: marked"}));
         QCOMPARE(f.boxes.text1.summary, "Line 1: correct (your answer: 18).");
 
         // A new example forgets the answers.

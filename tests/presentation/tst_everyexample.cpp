@@ -9,6 +9,7 @@
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
 #include "ScriptedRandomSource.h"
+#include "TextFormats.h"
 
 #include <QtTest>
 
@@ -67,20 +68,19 @@ private slots:
             QCOMPARE(example.totalDistance, float(2 * d2));
 
             RecordingSurface surface;
-            drawGraph(example, surface);
+            drawGraph(example, surface, spanishText());
             QCOMPARE(surface.calls.size(), rest ? std::size_t{18} : std::size_t{19});
             QCOMPARE(surface.calls[6], "print " + std::to_string(t1));
             QCOMPARE(surface.calls[12], "print " + std::to_string(d1) + ".00");
             if (!rest)
                 QCOMPARE(surface.calls[14], "print " + std::to_string(d2) + ".00");
 
-            std::vector<std::string> log;
-            RecordingTextBox text1("Text1", log), text2("Text2", log), text3("Text3", log);
-            buildResultTexts(example, text1, text2, text3);
+            RecordingBoxes boxes;
+            buildResultTexts(example, boxes.all(), spanishText());
             const ExpectedAnswers expected = expectedAnswers(t1, d1, t2, d2, t3);
-            QCOMPARE(text1.text, expected.text1);
-            QCOMPARE(text2.text, expected.text2);
-            QCOMPARE(text3.text, expected.text3);
+            QCOMPARE(boxes.text1.text, expected.text1);
+            QCOMPARE(boxes.text2.text, expected.text2);
+            QCOMPARE(boxes.text3.text, expected.text3);
         }
     }
 };

@@ -1,6 +1,7 @@
 #include "Examples.h"
 #include "GraphDescription.h"
 #include "TableCatalogue.h"
+#include "TextFormats.h"
 
 #include <QtTest>
 
@@ -33,7 +34,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, expected);
         const auto description
-            = QString::fromStdString(describeGraph(state, separator.toStdString()));
+            = QString::fromStdString(describeGraph(state, spanishText(separator.toStdString())));
         QCOMPARE(description, expected);
         // The answers the student works out stay hidden.
         QVERIFY(!description.contains("m/s"));
@@ -70,7 +71,7 @@ private slots:
             {"Tramo 3: de %1 s a %2 s, vuelve al origen.",
                 "3. tartea: %1 s-tik %2 s-ra, jatorrira."},
         });
-        QCOMPARE(QString::fromStdString(describeGraph(state, ",", basque)), expected);
+        QCOMPARE(QString::fromStdString(describeGraph(state, {basque, ","})), expected);
     }
 };
 

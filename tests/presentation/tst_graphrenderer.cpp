@@ -2,6 +2,7 @@
 #include "GraphRenderer.h"
 #include "RecordingSurface.h"
 #include "TableCatalogue.h"
+#include "TextFormats.h"
 
 #include <QtTest>
 
@@ -96,15 +97,15 @@ private slots:
         QFETCH(Calls, expected);
 
         RecordingSurface surface;
-        drawGraph(example, surface, separator.toStdString());
+        drawGraph(example, surface, spanishText(separator.toStdString()));
         QCOMPARE(surface.calls, expected);
     }
 
     void captionsFromTheCatalogue()
     {
         RecordingSurface surface;
-        drawGraph(exampleOf(3, 4, 6, 6, 8), surface, ".",
-            TableCatalogue({{"t (s)", "t [s]"}, {" d  (m)", " x  [m]"}}));
+        const TableCatalogue renamed({{"t (s)", "t [s]"}, {" d  (m)", " x  [m]"}});
+        drawGraph(exampleOf(3, 4, 6, 6, 8), surface, {renamed, "."});
         QCOMPARE(surface.calls.end()[-3], "print t [s]");
         QCOMPARE(surface.calls.back(), "print  x  [m]");
     }

@@ -12,6 +12,7 @@
 #include "SeededExamples.h"
 #include "SeededRandomSource.h"
 #include "TableCatalogue.h"
+#include "TextFormats.h"
 #include "Worksheet.h"
 
 #include <QtTest>
@@ -85,7 +86,7 @@ private slots:
         constexpr std::uint32_t seed = 424242;
         const std::string separatorText = separator.toStdString();
         RecordingPictures pictures;
-        const QByteArray xml = quizText({questions, seed, separatorText}, pictures);
+        const QByteArray xml = quizText({questions, seed, spanishText(separatorText)}, pictures);
 
         QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
         const QuizFile quiz = readQuiz(xml);
@@ -107,7 +108,7 @@ private slots:
             // The graph: drawn as the window draws it, embedded whole, described for
             // screen readers.
             RecordingSurface expected;
-            drawGraph(e, expected, separatorText);
+            drawGraph(e, expected, spanishText(separatorText));
             QCOMPARE(pictures.surfaces[std::size_t(n - 1)]->calls, expected.calls);
             const QString file = QStringLiteral("ejercicio-%1.png").arg(n);
             QCOMPARE(question.files.keys(), QStringList{file});
@@ -122,7 +123,7 @@ private slots:
             QCOMPARE(found.captured(1), file);
             QCOMPARE(found.captured(3), QString::number(300 + n));
             QCOMPARE(moodle::decodedHtml(found.captured(2)),
-                QString::fromStdString(describeGraph(e, separatorText)));
+                QString::fromStdString(describeGraph(e, spanishText(separatorText))));
 
             // The window's headings, then the blanks in the order of the boxes' lines.
             qsizetype at = 0;
@@ -186,7 +187,7 @@ private slots:
         });
         constexpr std::uint32_t seed = 5;
         RecordingPictures pictures;
-        const QuizFile quiz = readQuiz(quizText({2, seed, ",", &basque}, pictures));
+        const QuizFile quiz = readQuiz(quizText({2, seed, {basque, ","}}, pictures));
         QCOMPARE(quiz.error, QString());
         QCOMPARE(quiz.questions.size(), 3);
         QCOMPARE(quiz.questions[0].name, "$course$/top/Grafikoak // 5 hazia");
@@ -197,11 +198,11 @@ private slots:
             const ExampleState& e = examples[std::size_t(n - 1)];
             QCOMPARE(question.name, QStringLiteral("5 hazia · %1. ariketa").arg(n));
             RecordingSurface expected;
-            drawGraph(e, expected, ",", basque);
+            drawGraph(e, expected, {basque, ","});
             QCOMPARE(pictures.surfaces[std::size_t(n - 1)]->calls, expected.calls);
             QVERIFY(question.text.startsWith("<p>Irakurri &lt;grafikoa&gt; &amp; kalkulatu</p>"));
             QVERIFY(question.text.contains(
-                "alt=\"" + QString::fromStdString(describeGraph(e, ",", basque)) + "\""));
+                "alt=\"" + QString::fromStdString(describeGraph(e, {basque, ","})) + "\""));
             QVERIFY(question.text.contains(
                 "<p><strong>Abiadura &lt;tarteka&gt;</strong><br>\n{1:NUMERICAL:="));
             QVERIFY(question.text.contains(" m/s: 3. tartea</p>"));
@@ -209,6 +210,10 @@ private slots:
             QVERIFY(question.text.contains(" segundo} s, {1:NUMERICAL:=0:0.005#0,00 metro} m</p>\n"
                                            "<p><strong>Ibilbidea</strong><br>\n{"));
             QVERIFY(question.text.endsWith(" metro} metro</p>"));
+            // Moodle's importer takes an unescaped "#" in a feedback as the start of another
+            // one; escaped, the translation's "#" stays text.
+            QVERIFY(question.text.contains(" m/s\\#}"));
+            QVERIFY(!question.text.contains(" m/s#}"));
 
             const QList<moodle::Blank> blanks = moodle::blanksOf(question.text);
             // The blanks in the translation's order: each stage's time before its distance.
@@ -244,13 +249,13 @@ private slots:
     void sameExercisesAsTheWorksheet()
     {
         RecordingPageWriter pages;
-        QVERIFY(writeWorksheet({7, 31, ","}, pages));
+        QVERIFY(writeWorksheet({7, 31, spanishText(",")}, pages));
         std::vector<std::vector<std::string>> sheetGraphs;
         for (const auto& page : pages.pages)
             for (const auto& graph : page.graphs)
                 sheetGraphs.push_back(graph->surface.calls);
         RecordingPictures pictures;
-        quizText({7, 31, ","}, pictures);
+        quizText({7, 31, spanishText(",")}, pictures);
         std::vector<std::vector<std::string>> quizGraphs;
         for (const auto& surface : pictures.surfaces)
             quizGraphs.push_back(surface->calls);
@@ -261,7 +266,8 @@ private slots:
     void largestQuizHasUniqueNames()
     {
         RecordingPictures pictures;
-        const QuizFile quiz = readQuiz(quizText({SeededExamples::largestCount, 7}, pictures));
+        const QuizFile quiz
+            = readQuiz(quizText({SeededExamples::largestCount, 7, spanishText()}, pictures));
         QCOMPARE(quiz.error, QString());
         QSet<QString> names, files;
         for (const QuizQuestion& question : quiz.questions) {
@@ -276,9 +282,9 @@ private slots:
     void sameSeedSameText()
     {
         RecordingPictures first, second, other;
-        const QByteArray text = quizText({5, 99}, first);
-        QCOMPARE(quizText({5, 99}, second), text);
-        QVERIFY(quizText({5, 100}, other) != text);
+        const QByteArray text = quizText({5, 99, spanishText()}, first);
+        QCOMPARE(quizText({5, 99, spanishText()}, second), text);
+        QVERIFY(quizText({5, 100, spanishText()}, other) != text);
     }
 
     void progressCanStop()
@@ -287,7 +293,7 @@ private slots:
         QList<int> reports;
         bool finished = true;
         const QByteArray text = quizText(
-            {5, 9}, pictures,
+            {5, 9, spanishText()}, pictures,
             [&](int done, int count) {
                 reports << done;
                 return count == 5 && done < 2;
@@ -305,7 +311,7 @@ private slots:
         QList<int> reports;
         bool finished = false;
         quizText(
-            {3, 9}, pictures,
+            {3, 9, spanishText()}, pictures,
             [&](int done, int) {
                 reports << done;
                 return true;

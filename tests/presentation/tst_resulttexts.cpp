@@ -4,6 +4,7 @@
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
 #include "TableCatalogue.h"
+#include "TextFormats.h"
 
 #include <QtTest>
 
@@ -19,7 +20,7 @@ ExampleState solved(int t1, int d1, int t2, int d2, int t3)
 struct Boxes : RecordingBoxes {
     void build(const ExampleState& example, std::string_view separator = ".")
     {
-        buildResultTexts(example, text1, text2, text3, separator);
+        buildResultTexts(example, all(), spanishText(std::string(separator)));
     }
 };
 
@@ -79,10 +80,10 @@ private slots:
             {"distan %1= %2 m ; t= %3 s", "dist %1= %2 m ; t= %3 s"},
             {"distan %1= %2 m ; t= %3", "t= %3: dist %1= %2 m"},
         });
-        const ResultTexts texts = resultTextsOf(solved(4, 6, 10, 9, 14), ",", english);
-        QCOMPARE(texts.totalDistance, "total distance= 18,0 m");
-        QCOMPARE(texts.velocities, "vel 1 = 1,50 m/s\r\nvel 2 = 0,50\r\nvel 3 = -2,25");
-        QCOMPARE(texts.distancesAndTimes,
+        const ResultTexts texts = resultTextsOf(solved(4, 6, 10, 9, 14), {english, ","});
+        QCOMPARE(texts[Answer::TotalDistance], "total distance= 18,0 m");
+        QCOMPARE(texts[Answer::Velocities], "vel 1 = 1,50 m/s\r\nvel 2 = 0,50\r\nvel 3 = -2,25");
+        QCOMPARE(texts[Answer::DistancesAndTimes],
             "dist 1= 6,00 m ; t= 4 s\r\nt= 10: dist 2= 9,00 m\r\nt= 14: dist 3= 0,00 m");
     }
 

@@ -52,9 +52,12 @@ private slots:
     {
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
-        QTest::addRow("Label4 over Text3") << "Label4" << "Text3";
-        QTest::addRow("Label5 over Text1") << "Label5" << "Text1";
-        QTest::addRow("Label1 over Label6") << "Label1" << "Label6";
+        QTest::addRow("Label4 over Text3") << "Label4"
+                                           << "Text3";
+        QTest::addRow("Label5 over Text1") << "Label5"
+                                           << "Text1";
+        QTest::addRow("Label1 over Label6") << "Label1"
+                                            << "Label6";
     }
 
     void headingsOverlapTheirBoxesBy15Twips()

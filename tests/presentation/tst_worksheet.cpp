@@ -7,6 +7,7 @@
 #include "RecordingPageWriter.h"
 #include "SeededRandomSource.h"
 #include "TableCatalogue.h"
+#include "TextFormats.h"
 #include "Worksheet.h"
 
 #include <QtTest>
@@ -62,7 +63,7 @@ private slots:
         QFETCH(int, keyPages);
         const PageWriter::PageSize size = isLetter ? letter : a4;
         RecordingPageWriter pages(size);
-        QVERIFY(writeWorksheet({exercises, 987654321, ","}, pages));
+        QVERIFY(writeWorksheet({exercises, 987654321, spanishText(",")}, pages));
 
         const int pageCount = exercisePages + keyPages;
         QCOMPARE(int(pages.pages.size()), pageCount);
@@ -81,7 +82,7 @@ private slots:
                 QVERIFY(graph->y + graph->height <= size.height - 720);
                 QCOMPARE(graph->width, graphPictureWidth);
                 RecordingSurface expected;
-                drawGraph(examples[std::size_t(graphs)], expected, ",");
+                drawGraph(examples[std::size_t(graphs)], expected, spanishText(","));
                 QCOMPARE(graph->surface.calls, expected.calls);
                 ++graphs;
             }
@@ -146,7 +147,7 @@ private slots:
     void firstPageTitle()
     {
         RecordingPageWriter pages;
-        QVERIFY(writeWorksheet({2, 5}, pages));
+        QVERIFY(writeWorksheet({2, 5, spanishText()}, pages));
         const auto texts = textsOf(pages.pages.front());
         QCOMPARE(texts.front(), "Gráficas distancia/tiempo: hoja de ejercicios");
         for (const char* heading : {"Ejercicio 1", "Ejercicio 2", "Velocidad en cada tramo",
@@ -172,7 +173,7 @@ private slots:
             {"t (s)", "denbora (s)"},
         });
         RecordingPageWriter pages;
-        QVERIFY(writeWorksheet({1, 5, ",", &basque}, pages));
+        QVERIFY(writeWorksheet({1, 5, {basque, ","}}, pages));
         QCOMPARE(pages.pages.size(), std::size_t{2});
         const auto sheet = textsOf(pages.pages[0]);
         QCOMPARE(std::vector<std::string>(sheet.begin(), sheet.begin() + 5),
@@ -204,7 +205,7 @@ private slots:
         QFETCH(bool, isLetter);
         const PageWriter::PageSize size = isLetter ? letter : a4;
         RecordingPageWriter pages(size);
-        QVERIFY(writeWorksheet({3, 5, ","}, pages));
+        QVERIFY(writeWorksheet({3, 5, spanishText(",")}, pages));
         const auto& page = pages.pages.front();
         const int margin = page.texts.front().x;
         QVERIFY(margin > 0);
@@ -245,10 +246,11 @@ private slots:
         RecordingPageWriter pages;
         std::vector<int> reports;
         // 7 pages of exercises and 2 of the key.
-        const bool finished = writeWorksheet({20, 5}, pages, [&](int done, int total) {
-            reports.push_back(done);
-            return total == 9 && done < stopAfter;
-        });
+        const bool finished
+            = writeWorksheet({20, 5, spanishText()}, pages, [&](int done, int total) {
+                  reports.push_back(done);
+                  return total == 9 && done < stopAfter;
+              });
         QVERIFY(!finished);
         QCOMPARE(int(reports.size()), stopAfter);
         QCOMPARE(reports.back(), stopAfter);
@@ -259,7 +261,7 @@ private slots:
     {
         RecordingPageWriter all;
         int calls = 0;
-        QVERIFY(writeWorksheet({20, 5}, all, [&](int done, int total) {
+        QVERIFY(writeWorksheet({20, 5, spanishText()}, all, [&](int done, int total) {
             ++calls;
             return done <= total;
         }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultTexts.h"
 #include "TextBox.h"
 
 #include <string>
@@ -45,4 +46,13 @@ struct RecordingBoxes {
     RecordingTextBox text1{"Text1", log};
     RecordingTextBox text2{"Text2", log};
     RecordingTextBox text3{"Text3", log};
+
+    AnswerBoxes all()
+    {
+        AnswerBoxes boxes;
+        boxes[Answer::TotalDistance] = &text1;
+        boxes[Answer::Velocities] = &text2;
+        boxes[Answer::DistancesAndTimes] = &text3;
+        return boxes;
+    }
 };

@@ -51,11 +51,12 @@ std::vector<TypedCase> typedCases(const ResultTexts& answers, std::string_view s
     };
     return {
         {"answers",
-            {lf(answers.totalDistance), lf(answers.velocities), lf(answers.distancesAndTimes)}},
+            {lf(answers[Answer::TotalDistance]), lf(answers[Answer::Velocities]),
+                lf(answers[Answer::DistancesAndTimes])}},
         {"far off", {"99", "99\n99\n99", "99 m; 99 s\n99 m; 99 s\n99 m; 99 s"}},
         {"other separator",
-            {swapped(lf(answers.totalDistance)), swapped(lf(answers.velocities)),
-                swapped(lf(answers.distancesAndTimes))}},
+            {swapped(lf(answers[Answer::TotalDistance])), swapped(lf(answers[Answer::Velocities])),
+                swapped(lf(answers[Answer::DistancesAndTimes]))}},
         {"no number", {"no lo sé", "v1 = ?\n\n8/0", "\u00bd m"}},
     };
 }
@@ -85,8 +86,8 @@ int main()
         for (const std::uint32_t seed : seeds) {
             RecordingSurface surface;
             RecordingBoxes boxes;
-            Drill drill(std::make_unique<SeededRandomSource>(seed), surface, boxes.text1,
-                boxes.text2, boxes.text3, std::string(separator));
+            Drill drill(std::make_unique<SeededRandomSource>(seed), surface, boxes.all(),
+                {spanishCatalogue(), std::string(separator)});
             for (int exercise = 1; exercise <= exercisesPerSeed; ++exercise) {
                 std::cout << "seed " << seed << " exercise " << exercise << " separator "
                           << separator << '\n';
@@ -104,12 +105,12 @@ int main()
                 for (const std::string& entry : boxes.log)
                     std::cout << entry << '\n';
 
-                const ResultTexts answers = resultTextsOf(drill.example(), separator);
+                const ResultTexts answers = resultTextsOf(drill.example(), drill.textFormat());
                 for (const TypedCase& typedCase : typedCases(answers, separator)) {
                     boxes.log.clear();
-                    boxes.text1.typed = typedCase.typed.totalDistance;
-                    boxes.text2.typed = typedCase.typed.velocities;
-                    boxes.text3.typed = typedCase.typed.distancesAndTimes;
+                    boxes.text1.typed = typedCase.typed[Answer::TotalDistance];
+                    boxes.text2.typed = typedCase.typed[Answer::Velocities];
+                    boxes.text3.typed = typedCase.typed[Answer::DistancesAndTimes];
                     drill.calculate();
                     std::cout << "typed " << typedCase.name << '\n';
                     for (const std::string& entry : boxes.log)
