@@ -88,9 +88,20 @@ async function launchFirefox({locale}) {
     };
 }
 
-// `offline`: whether the engine keeps the site through its service worker when driven so.
+async function launchWebKitGtk({locale}) {
+    const browser = await launchWebKit({locale});
+    return {
+        async newPage() {
+            const page = await browser.newPage();
+            await page.setViewport(viewport);
+            return page;
+        },
+        close: () => browser.close(),
+    };
+}
+
 export const engines = [
-    {name: 'Chromium', launch: launchChromium, offline: true},
-    {name: 'Firefox ESR', launch: launchFirefox, offline: true},
-    {name: 'WebKitGTK', launch: launchWebKit, offline: true},
+    {name: 'Chromium', launch: launchChromium},
+    {name: 'Firefox ESR', launch: launchFirefox},
+    {name: 'WebKitGTK', launch: launchWebKitGtk},
 ];

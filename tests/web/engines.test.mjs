@@ -34,8 +34,10 @@ const labelReads = (page, text) => page.waitFor(
 const describedFrom = (page, opening) => page.waitFor(
     (wanted) => document.getElementById('Picture1').getAttribute('aria-label').startsWith(wanted), opening);
 
-// The graph's colours, read back from a copy so that the page's own canvas is left alone.
-const graphColours = (page) => page.evaluate(() => {
+// The graph read back from a copy, so that the page's own canvas is left alone: the
+// colours it has, and its line (the desktop's red) column by column, as the mean row of
+// its ink or null, to compare engines that smooth its edges each their own way.
+const drawnGraph = (page) => page.evaluate(() => {
     const canvas = document.getElementById('Picture1');
     const copy = document.createElement('canvas');
     copy.width = canvas.width;
@@ -43,10 +45,22 @@ const graphColours = (page) => page.evaluate(() => {
     const context = copy.getContext('2d', {willReadFrequently: true});
     context.drawImage(canvas, 0, 0);
     const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
-    const seen = new Set();
+    const colours = new Set();
     for (let i = 0; i < pixels.length; i += 4)
-        seen.add(`${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`);
-    return [...seen];
+        colours.add(`${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`);
+    const line = Array.from({length: copy.width}, (_, x) => {
+        let ink = 0;
+        let rows = 0;
+        for (let y = 0; y < copy.height; ++y) {
+            const [red, green, blue] = pixels.subarray(4 * (y * copy.width + x));
+            if (red >= 250 && green < 250 && blue <= green) {
+                ink += 1 - green / 255;
+                rows += (1 - green / 255) * y;
+            }
+        }
+        return ink > 0 ? rows / ink : null;
+    });
+    return {colours: [...colours], line};
 });
 
 const typedOver = async (page, box, text) => {
@@ -67,10 +81,9 @@ const scenarios = [
         await page.click('#Command1');
         await firstExample(page);
         assert.deepEqual(await boxes(page), [' ', ' ', ' ']);
-        const colours = await graphColours(page);
+        const {colours} = await drawnGraph(page);
         for (const colour of ['255,255,192', '0,0,255', '255,0,0', '0,0,0'])
             assert.ok(colours.includes(colour), `the graph has ${colour}`);
-        return null;
     }],
 
     ['marks typed answers right and wrong after "Calcula", and writes the answers', async (page, site) => {
@@ -85,7 +98,7 @@ const scenarios = [
         const marks = [await verdicts(page, 'Box2'), await verdicts(page, 'Box3')];
         assert.deepEqual(marks[0], ['right', 'wrong', 'right']);
         assert.ok(marks[1].length > 0 && marks[1].every((verdict) => verdict === 'right'), marks[1].join());
-        return marks;
+        return {marks};
     }],
 
     ['brings the typed text back with Ctrl+Z after the program wrote, and Ctrl+Y redoes', async (page, site) => {
@@ -102,18 +115,19 @@ const scenarios = [
         assert.deepEqual(await verdicts(page, 'Box1'), []);
         await page.press('y', ['Control']);
         assert.equal((await boxes(page))[0], total);
-        return null;
     }],
 
     ['opens the worksheet\'s exercise a link names, and goes on with the next', async (page, site) => {
         await page.goto(`${site}?seed=2026&exercise=3`);
         await firstExample(page);
         assert.equal(await description(page), sheet(2026, 3).description);
+        const {line} = await drawnGraph(page);
+        assert.ok(line.some((row) => row !== null), 'the line is drawn');
         await page.click('#Command1');
         assert.equal(await description(page), sheet(2026, 4).description);
         await page.click('#Command2');
         assert.deepEqual(await boxes(page), sheet(2026, 4).answers);
-        return null;
+        return {line};
     }],
 
     ['switches the language at once on the page\'s choice, and keeps it', async (page, site) => {
@@ -138,7 +152,7 @@ const scenarios = [
             await labelReads(page, galician['Gráfica distancia/tiempo']);
             await describedFrom(page, stage);
             assert.equal(await description(page), described);
-            return [described, answers];
+            return {description: described, answers};
         } finally {
             await page.evaluate(() => localStorage.clear());
         }
@@ -153,8 +167,9 @@ async function offline(page) {
         await page.goto(address);
         await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     } finally {
-        await new Promise((done) => server.close(done));
-        server.closeAllConnections?.();
+        const closed = new Promise((done) => server.close(done));
+        server.closeAllConnections();
+        await closed;
     }
     await page.reload();
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'served by the worker');
@@ -207,15 +222,29 @@ for (const engine of engines) {
             it(name, async () => results.set(name, await onNewPage((page) => scenario(page, site))));
 
         it('opens from its service worker\'s cache with the server stopped, once visited',
-           {skip: !engine.offline && 'the engine keeps no service worker when driven'},
            () => onNewPage(offline));
     });
 }
 
+// The columns two lines may differ in at their ends, and by how many rows elsewhere.
+const lineEnds = 2;
+const lineRows = 1;
+
 describe('every engine', () => {
-    it('showed the same examples, answers and marks as Chromium', () => {
-        const [first, ...others] = [...seen];
-        for (const [name, results] of others)
-            assert.deepEqual(results, first[1], `${name} against ${first[0]}`);
+    it('showed what Chromium showed: the same texts and marks, and the graph\'s line within a pixel', () => {
+        const [[reference, expected], ...others] = seen;
+        for (const [name, results] of others) {
+            for (const [scenario, {line, ...shown} = {}] of expected) {
+                const {line: drawn, ...alike} = results.get(scenario) ?? {};
+                assert.deepEqual(alike, shown, `${name} against ${reference}: ${scenario}`);
+                if (!line)
+                    continue;
+                const uneven = drawn.filter((row, x) => (row === null) !== (line[x] === null));
+                assert.ok(uneven.length <= lineEnds, `${name}: the line's columns, ${uneven.length} apart`);
+                const furthest = Math.max(...drawn.map((row, x) =>
+                    (row === null || line[x] === null ? 0 : Math.abs(row - line[x]))));
+                assert.ok(furthest <= lineRows, `${name}: the line ${furthest} rows from ${reference}'s`);
+            }
+        }
     });
 });

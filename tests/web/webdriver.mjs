@@ -48,6 +48,18 @@ class WebDriverPage {
         this.problems = [];
     }
 
+    // The window sized so that the page gets `width` by `height` pixels, whatever the
+    // browser's own bars take.
+    async setViewport({width, height}) {
+        const inner = () => this.evaluate(() => [window.innerWidth, window.innerHeight]);
+        await this.session.command('POST', '/window/rect', {width, height});
+        const [shownWidth, shownHeight] = await inner();
+        await this.session.command('POST', '/window/rect',
+                                   {width: 2 * width - shownWidth, height: 2 * height - shownHeight});
+        await this.waitFor((wanted) => window.innerWidth === wanted[0] && window.innerHeight === wanted[1],
+                           [width, height]);
+    }
+
     async goto(url) {
         await this.session.command('POST', '/url', {url});
     }
@@ -107,10 +119,11 @@ class WebDriverPage {
 }
 
 class WebDriverSession {
-    constructor(address, processes, work) {
-        this.address = address;
-        this.processes = processes;
+    // The folder and the processes the session needs go when it closes.
+    constructor(work) {
         this.work = work;
+        this.processes = [];
+        this.address = null;
         this.id = null;
     }
 
@@ -167,30 +180,23 @@ class WebDriverSession {
 export async function launchWebKit({locale}) {
     const name = locale.replace('-', '_');
     const glibcLocale = `${name}.UTF-8`;
-    const work = mkdtempSync(join(tmpdir(), 'distancia-tiempo-webkit-'));
-    const processes = [];
-    let session;
+    const session = new WebDriverSession(mkdtempSync(join(tmpdir(), 'distancia-tiempo-webkit-')));
     try {
-        execFileSync('localedef', ['-i', name, '-f', 'UTF-8', join(work, glibcLocale)]);
+        execFileSync('localedef', ['-i', name, '-f', 'UTF-8', join(session.work, glibcLocale)]);
         const xvfb = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
                            {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
-        processes.push(xvfb);
+        session.processes.push(xvfb);
         const display = await displayOf(xvfb);
         const port = await freePort();
-        processes.unshift(spawn('WebKitWebDriver', [`--port=${port}`], {
+        session.processes.unshift(spawn('WebKitWebDriver', [`--port=${port}`], {
             stdio: 'ignore',
-            env: {...process.env, DISPLAY: display, LOCPATH: work, LC_ALL: glibcLocale},
+            env: {...process.env, DISPLAY: display, LOCPATH: session.work, LC_ALL: glibcLocale},
         }));
-        session = new WebDriverSession(`http://127.0.0.1:${port}`, processes, work);
+        session.address = `http://127.0.0.1:${port}`;
         await session.start();
         return session;
     } catch (error) {
-        if (session)
-            await session.close();
-        else {
-            processes.forEach((child) => child.kill());
-            rmSync(work, {recursive: true, force: true});
-        }
+        await session.close();
         throw error;
     }
 }
