@@ -1,13 +1,12 @@
 // The three engines the page's core scenarios run in: Debian's Chromium and Firefox ESR
 // through Puppeteer (Firefox over WebDriver BiDi), and WebKitGTK through its WebDriver.
-// Each is launched speaking a locale, and its pages answer the same few commands.
+// Each is launched speaking a locale, with pages of a size, and its pages answer the same
+// few commands.
 
 import puppeteer from 'puppeteer-core';
 
 import {launchBrowser, watch, watchedPage} from './browser.mjs';
 import {launchWebKit} from './webdriver.mjs';
-
-const viewport = {width: 590, height: 347};
 
 // A Puppeteer page with the commands of a WebKitGTK page, and the problems it showed.
 class PuppeteerPage {
@@ -57,7 +56,7 @@ class PuppeteerPage {
     }
 }
 
-async function launchChromium({locale}) {
+async function launchChromium({locale, viewport}) {
     const browser = await launchBrowser();
     return {
         async newPage() {
@@ -68,7 +67,7 @@ async function launchChromium({locale}) {
     };
 }
 
-async function launchFirefox({locale}) {
+async function launchFirefox({locale, viewport}) {
     const browser = await puppeteer.launch({
         browser: 'firefox',
         protocol: 'webDriverBiDi',
@@ -88,20 +87,8 @@ async function launchFirefox({locale}) {
     };
 }
 
-async function launchWebKitGtk({locale}) {
-    const browser = await launchWebKit({locale});
-    return {
-        async newPage() {
-            const page = await browser.newPage();
-            await page.setViewport(viewport);
-            return page;
-        },
-        close: () => browser.close(),
-    };
-}
-
 export const engines = [
     {name: 'Chromium', launch: launchChromium},
     {name: 'Firefox ESR', launch: launchFirefox},
-    {name: 'WebKitGTK', launch: launchWebKitGtk},
+    {name: 'WebKitGTK', launch: launchWebKit},
 ];

@@ -13,9 +13,11 @@ import {paths} from './browser.mjs';
 import {engines} from './engines.mjs';
 import {nativeExamples} from './examples.mjs';
 
-// Spanish words and a decimal comma in every engine, as a browser set to es-ES gives.
+// Spanish words and a decimal comma in every engine, as a browser set to es-ES gives,
+// on pages of the desktop window's size.
 const locale = 'es-ES';
 const separator = ',';
+const viewport = {width: 590, height: 347};
 
 const examples = nativeExamples();
 const catalogue = (code) => JSON.parse(readFileSync(join(paths.site, `${code}.json`), 'utf8'));
@@ -201,7 +203,7 @@ for (const engine of engines) {
         seen.set(engine.name, results);
 
         before(async () => {
-            browser = await engine.launch({locale});
+            browser = await engine.launch({locale, viewport});
         });
 
         after(() => browser?.close());

@@ -48,14 +48,16 @@ class WebDriverPage {
         this.problems = [];
     }
 
-    // The window sized so that the page gets `width` by `height` pixels, whatever the
-    // browser's own bars take.
+    // The window grown or shrunk by what the page lacks or has over `width` by `height`
+    // pixels, the browser's own bars keeping their size. The page learns its new size a
+    // little after the window, so the size it gives is taken once it has settled.
     async setViewport({width, height}) {
-        const inner = () => this.evaluate(() => [window.innerWidth, window.innerHeight]);
-        await this.session.command('POST', '/window/rect', {width, height});
-        const [shownWidth, shownHeight] = await inner();
-        await this.session.command('POST', '/window/rect',
-                                   {width: 2 * width - shownWidth, height: 2 * height - shownHeight});
+        const [shownWidth, shownHeight] = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+        if (shownWidth === width && shownHeight === height)
+            return;
+        const outer = await this.session.command('GET', '/window/rect');
+        await this.session.command('POST', '/window/rect', {width: outer.width + width - shownWidth,
+                                                           height: outer.height + height - shownHeight});
         await this.waitFor((wanted) => window.innerWidth === wanted[0] && window.innerHeight === wanted[1],
                            [width, height]);
     }
@@ -120,8 +122,9 @@ class WebDriverPage {
 
 class WebDriverSession {
     // The folder and the processes the session needs go when it closes.
-    constructor(work) {
+    constructor(work, viewport) {
         this.work = work;
+        this.viewport = viewport;
         this.processes = [];
         this.address = null;
         this.id = null;
@@ -160,7 +163,9 @@ class WebDriverSession {
     }
 
     async newPage() {
-        return new WebDriverPage(this);
+        const page = new WebDriverPage(this);
+        await page.setViewport(this.viewport);
+        return page;
     }
 
     async close() {
@@ -176,11 +181,12 @@ class WebDriverSession {
 }
 
 // The browser speaks `locale` (such as es-ES): its language and its number formats. The
-// locale is compiled here, so that the machine's own locales do not matter.
-export async function launchWebKit({locale}) {
+// locale is compiled here, so that the machine's own locales do not matter. Its pages
+// are `viewport` in size.
+export async function launchWebKit({locale, viewport}) {
     const name = locale.replace('-', '_');
     const glibcLocale = `${name}.UTF-8`;
-    const session = new WebDriverSession(mkdtempSync(join(tmpdir(), 'distancia-tiempo-webkit-')));
+    const session = new WebDriverSession(mkdtempSync(join(tmpdir(), 'distancia-tiempo-webkit-')), viewport);
     try {
         execFileSync('localedef', ['-i', name, '-f', 'UTF-8', join(session.work, glibcLocale)]);
         const xvfb = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
