@@ -1,7 +1,8 @@
 // The page's core scenarios in each engine, Chromium, Firefox ESR and WebKitGTK: opened,
 // "Nuevo Ejemplo" drawing, typed answers marked after "Calcula", Ctrl+Z after the program
 // wrote, a worksheet's link, offline use, and the choice of language. Every engine must
-// show the native core's examples and answers, and all three the same marks.
+// show the native core's examples and answers, and all three the same texts and marks
+// and the same graph, to the smoothing of its line's edges.
 
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
