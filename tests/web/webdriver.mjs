@@ -15,10 +15,8 @@ const patience = 30000;
 const pollInterval = 50;
 
 // WebDriver's code points for the keys that type no character.
-const keyCodes = {Enter: '\uE007', Shift: '\uE008', Control: '\uE009', ArrowDown: '\uE015'};
+const keyCodes = {Enter: '\uE007', Control: '\uE009', ArrowDown: '\uE015'};
 const keyCode = (key) => keyCodes[key] ?? key;
-
-class WebDriverError extends Error {}
 
 async function freePort() {
     const server = createServer();
@@ -89,7 +87,7 @@ class WebDriverPage {
         const deadline = Date.now() + patience;
         while (!await this.evaluate(fn, ...args)) {
             if (Date.now() > deadline)
-                throw new WebDriverError(`waited ${patience} ms in vain for ${fn}`);
+                throw new Error(`waited ${patience} ms in vain for ${fn}`);
             await sleep(pollInterval);
         }
     }
@@ -138,7 +136,7 @@ class WebDriverSession {
         });
         const {value} = await response.json();
         if (!response.ok)
-            throw new WebDriverError(`${method} ${path}: ${value.error}: ${value.message}`);
+            throw new Error(`${method} ${path}: ${value.error}: ${value.message}`);
         return value;
     }
 
