@@ -46,14 +46,14 @@ $(WEB_DIR)/CMakeCache.txt: | web-deps
 web: web-deps $(WEB_DIR)/CMakeCache.txt
 	cmake --build $(WEB_DIR) --parallel $(JOBS)
 
-# The core's checks under node, its transcript against the native build's, and the page
-# in headless Chromium.
+# The core's checks under node, its transcript against the native build's, the page in
+# headless Chromium, and its core scenarios in Firefox ESR and WebKitGTK too.
 web-test: build web
 	ctest --test-dir $(WEB_DIR) --output-on-failure --parallel $(JOBS)
 	cd tests/web && WEB_SITE=$(abspath $(WEB_DIR))/site \
 	    WEB_ONE_PAGE=$(abspath $(WEB_DIR))/distancia-tiempo.html \
 	    NATIVE_TRANSCRIPT=$(abspath $(BUILD_DIR))/tests/web/core_transcript \
-	    node --test page.test.mjs
+	    node --test page.test.mjs engines.test.mjs
 
 # Serves the site on this machine and prints its address.
 WEB_PORT ?= 8000

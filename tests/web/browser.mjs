@@ -35,13 +35,9 @@ export async function launchBrowser() {
     return browser;
 }
 
-// A new page that records its problems: console errors and warnings, uncaught errors,
-// failed requests, and requests for anything but the page's own files. The browser's
-// preferred languages (navigator.languages, as an Accept-Language list) are Spanish
-// unless given; `locale`, the language of its number formats, is separate.
-export async function watchedPage(browser, {width = 590, height = 347, ratio = 1, locale,
-                                            languages = 'es-ES,es'} = {}) {
-    const page = await browser.newPage();
+// The problems a page shows from now on, as they come: console errors and warnings,
+// uncaught errors, failed requests, and requests for anything but the page's own files.
+export function watch(page) {
     const problems = [];
     page.on('console', (message) => {
         if (['error', 'warn', 'warning', 'assert'].includes(message.type()))
@@ -54,6 +50,16 @@ export async function watchedPage(browser, {width = 590, height = 347, ratio = 1
         if (!['127.0.0.1', ''].includes(url.hostname) && url.protocol !== 'data:')
             problems.push(`request elsewhere: ${request.url()}`);
     });
+    return problems;
+}
+
+// A new page that records its problems. The browser's preferred languages
+// (navigator.languages, as an Accept-Language list) are Spanish unless given; `locale`,
+// the language of its number formats, is separate.
+export async function watchedPage(browser, {width = 590, height = 347, ratio = 1, locale,
+                                            languages = 'es-ES,es'} = {}) {
+    const page = await browser.newPage();
+    const problems = watch(page);
     await page.setViewport({width, height, deviceScaleFactor: ratio});
     const session = await page.createCDPSession();
     await session.send('Emulation.setUserAgentOverride',

@@ -14,22 +14,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 import {serve} from '../../scripts/serve-web.mjs';
 import {chosenLanguage, pageTexts} from '../../web/languages.js';
 import {launchBrowser, newExample, paths, watchedPage} from './browser.mjs';
-
-// The native core's transcript: per worksheet exercise, its description and answers.
-function nativeExamples() {
-    const transcript = execFileSync(paths.transcript, {encoding: 'utf8', maxBuffer: 64 << 20});
-    const examples = new Map();
-    for (const block of transcript.split(/^(?=seed )/m)) {
-        const [, seed, exercise, separator] = block.match(/^seed (\d+) exercise (\d+) separator (.)/);
-        const description = block.match(/^description: (.*)$/m)[1];
-        const nothingTyped = block.split('typed nothing\n')[1].split('typed answers\n')[0];
-        const [, total, velocities, distances] = nothingTyped.replaceAll('\r\n', '\n')
-            .split(/^Text\d: /m).map((text) => text.replace(/\n$/, ''));
-        examples.set(`${seed}/${exercise}/${separator}`,
-                     {description, answers: [total, velocities, distances]});
-    }
-    return examples;
-}
+import {nativeExamples} from './examples.mjs';
 
 // The thirteen controls at their places in twips, as the desktop window has them.
 const controls = [

@@ -1,0 +1,94 @@
+// The three engines the page's core scenarios run in: Debian's Chromium and Firefox ESR
+// through Puppeteer (Firefox over WebDriver BiDi), and WebKitGTK through its WebDriver.
+// Each is launched speaking a locale, with pages of a size, and its pages answer the same
+// few commands.
+
+import puppeteer from 'puppeteer-core';
+
+import {launchBrowser, watch, watchedPage} from './browser.mjs';
+import {launchWebKit} from './webdriver.mjs';
+
+// A Puppeteer page with the commands of a WebKitGTK page, and the problems it showed.
+class PuppeteerPage {
+    constructor(page, problems) {
+        this.page = page;
+        this.problems = problems;
+    }
+
+    goto(url) {
+        return this.page.goto(url, {waitUntil: 'load'});
+    }
+
+    reload() {
+        return this.page.reload({waitUntil: 'load'});
+    }
+
+    click(selector) {
+        return this.page.click(selector);
+    }
+
+    focus(selector) {
+        return this.page.focus(selector);
+    }
+
+    evaluate(fn, ...args) {
+        return this.page.evaluate(fn, ...args);
+    }
+
+    waitFor(fn, ...args) {
+        return this.page.waitForFunction(fn, {}, ...args);
+    }
+
+    type(text) {
+        return this.page.keyboard.type(text);
+    }
+
+    async press(key, modifiers = []) {
+        for (const modifier of modifiers)
+            await this.page.keyboard.down(modifier);
+        await this.page.keyboard.press(key);
+        for (const modifier of [...modifiers].reverse())
+            await this.page.keyboard.up(modifier);
+    }
+
+    close() {
+        return this.page.close();
+    }
+}
+
+async function launchChromium({locale, viewport}) {
+    const browser = await launchBrowser();
+    return {
+        async newPage() {
+            const {page, problems} = await watchedPage(browser, {...viewport, locale, languages: locale});
+            return new PuppeteerPage(page, problems);
+        },
+        close: () => browser.close(),
+    };
+}
+
+async function launchFirefox({locale, viewport}) {
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        protocol: 'webDriverBiDi',
+        executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+        headless: true,
+    });
+    // Every page's language and number formats; Puppeteer itself offers no such call.
+    await browser.connection.send('emulation.setLocaleOverride', {locale, userContexts: ['default']});
+    return {
+        async newPage() {
+            const page = await browser.newPage();
+            const problems = watch(page);
+            await page.setViewport(viewport);
+            return new PuppeteerPage(page, problems);
+        },
+        close: () => browser.close(),
+    };
+}
+
+export const engines = [
+    {name: 'Chromium', launch: launchChromium},
+    {name: 'Firefox ESR', launch: launchFirefox},
+    {name: 'WebKitGTK', launch: launchWebKit},
+];

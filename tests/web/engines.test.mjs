@@ -1,0 +1,253 @@
+// The page's core scenarios in each engine, Chromium, Firefox ESR and WebKitGTK: opened,
+// "Nuevo Ejemplo" drawing, typed answers marked after "Calcula", Ctrl+Z after the program
+// wrote, a worksheet's link, offline use, and the choice of language. Every engine must
+// show the native core's examples and answers, and all three the same texts and marks
+// and the same graph, to the smoothing of its line's edges.
+
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, before, describe, it} from 'node:test';
+
+import {serve} from '../../scripts/serve-web.mjs';
+import {paths} from './browser.mjs';
+import {engines} from './engines.mjs';
+import {nativeExamples} from './examples.mjs';
+
+// Spanish words and a decimal comma in every engine, as a browser set to es-ES gives,
+// on pages of the desktop window's size.
+const locale = 'es-ES';
+const separator = ',';
+const viewport = {width: 590, height: 347};
+
+const examples = nativeExamples();
+const catalogue = (code) => JSON.parse(readFileSync(join(paths.site, `${code}.json`), 'utf8'));
+
+const boxes = (page) => page.evaluate(
+    () => [...document.querySelectorAll('textarea')].map((box) => box.value));
+const description = (page) => page.evaluate(
+    () => document.getElementById('Picture1').getAttribute('aria-label'));
+const verdicts = (page, box) => page.evaluate(
+    (id) => [...document.querySelectorAll(`#${id} .marks > div`)].map((row) => row.className), box);
+const firstExample = (page) => page.waitFor(
+    () => document.getElementById('Text1').value === ' '
+        && document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
+const labelReads = (page, text) => page.waitFor(
+    (wanted) => document.getElementById('Label1').textContent === wanted, text);
+const describedFrom = (page, opening) => page.waitFor(
+    (wanted) => document.getElementById('Picture1').getAttribute('aria-label').startsWith(wanted), opening);
+
+// The graph read back from a copy, so that the page's own canvas is left alone: the
+// colours it has, and its line (the desktop's red) column by column, as the mean row of
+// its ink or null, to compare engines that smooth its edges each their own way.
+const drawnGraph = (page) => page.evaluate(() => {
+    const canvas = document.getElementById('Picture1');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext('2d', {willReadFrequently: true});
+    context.drawImage(canvas, 0, 0);
+    const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4)
+        colours.add(`${pixels[i]},${pixels[i + 1]},${pixels[i + 2]}`);
+    const line = Array.from({length: copy.width}, (_, x) => {
+        let ink = 0;
+        let rows = 0;
+        for (let y = 0; y < copy.height; ++y) {
+            const [red, green, blue] = pixels.subarray(4 * (y * copy.width + x));
+            if (red >= 250 && green < 250 && blue <= green) {
+                ink += 1 - green / 255;
+                rows += (1 - green / 255) * y;
+            }
+        }
+        return ink > 0 ? rows / ink : null;
+    });
+    return {colours: [...colours], line};
+});
+
+const typedOver = async (page, box, text) => {
+    await page.focus(`#${box}`);
+    await page.press('a', ['Control']);
+    await page.type(text);
+};
+
+const sheet = (seed, exercise) => examples.get(`${seed}/${exercise}/${separator}`);
+
+// Each scenario drives a page of the engine on the served site and returns what the
+// engines must agree on.
+const scenarios = [
+    ['opens, and "Nuevo Ejemplo" blanks the boxes and draws and describes an example', async (page, site) => {
+        await page.goto(site);
+        assert.equal(await page.evaluate(() => document.title), 'M.U.(r) Distancia/ Tiempo');
+        assert.deepEqual(await boxes(page), ['', '', '']);
+        await page.click('#Command1');
+        await firstExample(page);
+        assert.deepEqual(await boxes(page), [' ', ' ', ' ']);
+        const {colours} = await drawnGraph(page);
+        for (const colour of ['255,255,192', '0,0,255', '255,0,0', '0,0,0'])
+            assert.ok(colours.includes(colour), `the graph has ${colour}`);
+    }],
+
+    ['marks typed answers right and wrong after "Calcula", and writes the answers', async (page, site) => {
+        await page.goto(`${site}?seed=17&exercise=2`);
+        await firstExample(page);
+        const {answers} = sheet(17, 2);
+        const velocities = answers[1].split('\n');
+        await typedOver(page, 'Text2', `${velocities[0]}\nveloc 2 = 9${separator}99\n${velocities[2]}`);
+        await typedOver(page, 'Text3', answers[2]);
+        await page.click('#Command2');
+        assert.deepEqual(await boxes(page), answers);
+        const marks = [await verdicts(page, 'Box2'), await verdicts(page, 'Box3')];
+        assert.deepEqual(marks[0], ['right', 'wrong', 'right']);
+        assert.ok(marks[1].length > 0 && marks[1].every((verdict) => verdict === 'right'), marks[1].join());
+        return {marks};
+    }],
+
+    ['brings the typed text back with Ctrl+Z after the program wrote, and Ctrl+Y redoes', async (page, site) => {
+        await page.goto(`${site}?seed=17&exercise=2`);
+        await firstExample(page);
+        const total = sheet(17, 2).answers[0];
+        await typedOver(page, 'Text1', '40');
+        await page.click('#Command2');
+        assert.equal((await boxes(page))[0], total);
+        assert.deepEqual(await verdicts(page, 'Box1'), ['wrong']);
+        await page.focus('#Text1');
+        await page.press('z', ['Control']);
+        assert.equal((await boxes(page))[0], '40');
+        assert.deepEqual(await verdicts(page, 'Box1'), []);
+        await page.press('y', ['Control']);
+        assert.equal((await boxes(page))[0], total);
+    }],
+
+    ['opens the worksheet\'s exercise a link names, and goes on with the next', async (page, site) => {
+        await page.goto(`${site}?seed=2026&exercise=3`);
+        await firstExample(page);
+        assert.equal(await description(page), sheet(2026, 3).description);
+        const {line} = await drawnGraph(page);
+        assert.ok(line.some((row) => row !== null), 'the line is drawn');
+        await page.click('#Command1');
+        assert.equal(await description(page), sheet(2026, 4).description);
+        await page.click('#Command2');
+        assert.deepEqual(await boxes(page), sheet(2026, 4).answers);
+        return {line};
+    }],
+
+    ['switches the language at once on the page\'s choice, and keeps it', async (page, site) => {
+        const galician = catalogue('gl');
+        await page.goto(`${site}?seed=2026&exercise=1`);
+        await firstExample(page);
+        await page.click('#Command2');
+        try {
+            // Two languages down the choice, Spanish first.
+            await page.focus('#Language');
+            await page.press('ArrowDown');
+            await page.press('ArrowDown');
+            await labelReads(page, galician['Gráfica distancia/tiempo']);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'gl');
+            const stage = galician['Tramo 1: de 0 s a %1 s, se aleja del origen hasta %2 m.'].split('%1')[0];
+            await describedFrom(page, stage);
+            const total = galician['recorrido total= %1 m'].split('%1')[0];
+            const answers = await boxes(page);
+            assert.ok(answers[0].startsWith(total), answers[0]);
+            const described = await description(page);
+            await page.reload();
+            await labelReads(page, galician['Gráfica distancia/tiempo']);
+            await describedFrom(page, stage);
+            assert.equal(await description(page), described);
+            return {description: described, answers};
+        } finally {
+            await page.evaluate(() => localStorage.clear());
+        }
+    }],
+];
+
+// Visited once, then opened and used with its server stopped.
+async function offline(page) {
+    const server = await serve(paths.site);
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    try {
+        await page.goto(address);
+        await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    } finally {
+        const closed = new Promise((done) => server.close(done));
+        server.closeAllConnections();
+        await closed;
+    }
+    await page.reload();
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'served by the worker');
+    await page.click('#Command1');
+    await firstExample(page);
+    await page.click('#Command2');
+    assert.match((await boxes(page))[0], /^recorrido total= /);
+    // A catalogue the first visit did not fetch is kept too.
+    await page.goto(`${address}?lang=eu`);
+    await labelReads(page, catalogue('eu')['Gráfica distancia/tiempo']);
+}
+
+// What each engine's scenarios returned, by engine and scenario.
+const seen = new Map();
+let server;
+let site;
+
+before(async () => {
+    server = await serve(paths.site);
+    site = `http://127.0.0.1:${server.address().port}/`;
+});
+
+after(() => server?.close());
+
+for (const engine of engines) {
+    describe(engine.name, () => {
+        let browser;
+        const results = new Map();
+        seen.set(engine.name, results);
+
+        before(async () => {
+            browser = await engine.launch({locale, viewport});
+        });
+
+        after(() => browser?.close());
+
+        // On a page of its own, which must show no problem.
+        const onNewPage = async (scenario) => {
+            const page = await browser.newPage();
+            try {
+                const result = await scenario(page);
+                assert.deepEqual(page.problems, []);
+                return result;
+            } finally {
+                await page.close();
+            }
+        };
+
+        for (const [name, scenario] of scenarios)
+            it(name, async () => results.set(name, await onNewPage((page) => scenario(page, site))));
+
+        it('opens from its service worker\'s cache with the server stopped, once visited',
+           () => onNewPage(offline));
+    });
+}
+
+// The columns two lines may differ in at their ends, and by how many rows elsewhere.
+const lineEnds = 2;
+const lineRows = 1;
+
+describe('every engine', () => {
+    it('showed what Chromium showed: the same texts and marks, and the graph\'s line within a pixel', () => {
+        const [[reference, expected], ...others] = seen;
+        for (const [name, results] of others) {
+            for (const [scenario, {line, ...shown} = {}] of expected) {
+                const {line: drawn, ...alike} = results.get(scenario) ?? {};
+                assert.deepEqual(alike, shown, `${name} against ${reference}: ${scenario}`);
+                if (!line)
+                    continue;
+                const uneven = drawn.filter((row, x) => (row === null) !== (line[x] === null));
+                assert.ok(uneven.length <= lineEnds, `${name}: the line's columns, ${uneven.length} apart`);
+                const furthest = Math.max(...drawn.map((row, x) =>
+                    (row === null || line[x] === null ? 0 : Math.abs(row - line[x]))));
+                assert.ok(furthest <= lineRows, `${name}: the line ${furthest} rows from ${reference}'s`);
+            }
+        }
+    });
+});
