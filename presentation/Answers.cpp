@@ -179,8 +179,9 @@ const AnswerDescription descriptions[] = {
 // Where the heading of an answer's box stands on the window.
 int headingTop(Answer answer)
 {
-    return std::ranges::find(windowControls, describe(answer).box, &ControlDesign::heads)
-        ->place.top;
+    const auto heads
+        = [&](const ControlDesign& control) { return control.heads == describe(answer).box; };
+    return std::find_if(std::begin(windowControls), std::end(windowControls), heads)->place.top;
 }
 
 } // namespace
@@ -194,7 +195,8 @@ const std::array<Answer, 3>& answersFromTheTop()
 {
     static const std::array<Answer, 3> order = [] {
         std::array<Answer, 3> answers = allAnswers;
-        std::ranges::sort(answers, {}, headingTop);
+        std::sort(answers.begin(), answers.end(),
+            [](Answer a, Answer b) { return headingTop(a) < headingTop(b); });
         return answers;
     }();
     return order;

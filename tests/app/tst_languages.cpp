@@ -128,9 +128,9 @@ private slots:
         QTest::newRow("ca") << QStringList{"LANGUAGE=ca", "LANG=ca_ES.UTF-8"}
                             << QStringList{"M.U.(r) Distància/ Temps", "Nou exemple", "Calcula",
                                    "Velocitat de cada tram", "recorregut total= 28.0 m"}
-                            << "Tram 1: de 0 s a 17 s, s'allunya de l'origen fins a 4.00 m. "
-                               "Tram 2: de 17 s a 26 s, s'allunya de 4.00 m a 14.00 m. "
-                               "Tram 3: de 26 s a 28 s, torna a l'origen.";
+                            << "Tram 1: entre 0 s i 17 s, s'allunya de l'origen fins a 4.00 m. "
+                               "Tram 2: entre 17 s i 26 s, s'allunya de 4.00 m a 14.00 m. "
+                               "Tram 3: entre 26 s i 28 s, torna a l'origen.";
         QTest::newRow("gl") << QStringList{"LANG=gl_ES.UTF-8"}
                             << QStringList{"M.U.(r) Distancia/ Tempo", "Novo exemplo", "Calcula",
                                    "Velocidade en cada tramo", "percorrido total= 28.0 m"}
@@ -140,7 +140,7 @@ private slots:
         QTest::newRow("eu") << QStringList{"LANGUAGE=eu", "LANG=eu_ES.UTF-8"}
                             << QStringList{"M.U.(z) Distantzia/ Denbora", "Adibide berria",
                                    "Kalkulatu", "Abiadura tarte bakoitzean",
-                                   "ibilbide osoa= 28.0 m"}
+                                   "distantzia osoa= 28.0 m"}
                             << "1. tartea: 0 s-tik 17 s-ra, jatorritik urruntzen da 4.00 m-ra "
                                "arte. 2. tartea: 17 s-tik 26 s-ra, 4.00 m-tik 14.00 m-ra "
                                "urruntzen da. 3. tartea: 26 s-tik 28 s-ra, jatorrira itzultzen da.";
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(text("Text3"), typed);
         QVERIFY(QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"))
                     ->text(QAccessible::Description)
-                    .startsWith("Tram 1: de 0 s a 17 s, s'allunya de l'origen"));
+                    .startsWith("Tram 1: entre 0 s i 17 s, s'allunya de l'origen"));
         QCOMPARE(control<QWidget>("Picture1")->actions().first()->text(), "&Copia la gràfica");
         QVERIFY(languages->actions()[1]->isChecked());
         QVERIFY(!languages->actions()[0]->isChecked());

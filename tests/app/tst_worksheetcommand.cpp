@@ -304,7 +304,7 @@ private slots:
                             << QStringList{"Gràfiques distància/temps: full d'exercicis",
                                    "Llegeix cada gràfica i calcula la velocitat de cada tram, la "
                                    "distància a",
-                                   "Exercici 1", "Full d'exercicis · llavor 8 · pàgina 1 de 2",
+                                   "Exercici 1", "Full d'exercicis · llavor 8 · pàgina 1/2",
                                    "Solucions"};
         QTest::addRow("gl") << "gl_ES.UTF-8"
                             << QStringList{"Uso: distancia-tiempo [OPCIÓN]...",
@@ -321,8 +321,8 @@ private slots:
                                    "hizkuntza: es, ca,"}
                             << QStringList{"Distantzia/denbora grafikoak: ariketa-orria",
                                    "Irakurri grafiko bakoitza eta kalkulatu tarte bakoitzaren "
-                                   "abiadura, jatorrirako",
-                                   "1. ariketa", "Ariketa-orria · hazia: 8 · orria: 1/2",
+                                   "abiadura, jatorritiko",
+                                   "1. ariketa", "Ariketa-orria · hazia: 8 · orrialdea: 1/2",
                                    "Soluzioak"};
         QTest::addRow("en") << "en_GB.UTF-8"
                             << QStringList{"Usage: distancia-tiempo [OPTION]...",
