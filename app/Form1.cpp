@@ -8,6 +8,7 @@
 #include "TeacherActions.h"
 #include "Twips.h"
 #include "WindowDesign.h"
+#include "WindowFont.h"
 #include "WindowLook.h"
 #include "WrappingButton.h"
 
@@ -24,13 +25,6 @@ void placeAt(QWidget* control, int percent)
     const QRect area = control->property(twipsProperty).toRect();
     control->setGeometry(twipsToPixels(area.x(), percent), twipsToPixels(area.y(), percent),
         twipsToPixels(area.width(), percent), twipsToPixels(area.height(), percent));
-}
-
-QFont windowFont(int percent)
-{
-    QFont font(QString::fromLatin1(windowFontFamily));
-    font.setPixelSize((windowFontPixels * percent + 50) / 100);
-    return font;
 }
 
 QLabel* newLabel(QWidget* form, const ControlDesign& design)

@@ -2,6 +2,7 @@
 
 #include "GraphRenderer.h"
 #include "PdfPageWriter.h"
+#include "Twips.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -35,9 +36,8 @@ FileWriteResult saveGraphImage(const QString& path, const QImage& image)
 FileWriteResult saveGraphPdf(const QString& path, const ExampleState& example,
     const TextFormat& format, const QColor& background, const QString& title)
 {
-    constexpr qreal twipsPerInch = 1440;
     const QPageSize size(
-        QSizeF(graphPictureWidth / twipsPerInch, graphPictureHeight / twipsPerInch),
+        QSizeF(qreal(graphPictureWidth) / twipsPerInch, qreal(graphPictureHeight) / twipsPerInch),
         QPageSize::Inch, QString(), QPageSize::ExactMatch);
     return writeFileSafely(path, [&](QIODevice& device) {
         PdfPageWriter page(device, size, background, title);

@@ -5,6 +5,7 @@
 #include "PngPictures.h"
 #include "QtConversions.h"
 #include "Twips.h"
+#include "WindowFont.h"
 #include "WindowLook.h"
 
 #include <QBuffer>
@@ -18,19 +19,11 @@ constexpr int pictureScale = 2;
 const QSize pictureSize(twipsToPixels(graphPictureWidth) - 2 * pictureBorderPixels,
     twipsToPixels(graphPictureHeight) - 2 * pictureBorderPixels);
 
-// The window's type at its original size.
-QFont graphFont()
-{
-    QFont font(QString::fromLatin1(windowFontFamily));
-    font.setPixelSize(windowFontPixels);
-    return font;
-}
-
 // The window's graph on an image of its own, one picture after another.
 class GraphPngs final : public PngPictures {
 public:
     GraphPngs()
-        : m_surface(toQColor(pictureBackground), graphFont())
+        : m_surface(toQColor(pictureBackground), windowFont())
     {
         m_surface.fit(pictureSize * pictureScale, pictureScale);
     }

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int twipsPerInch = 1440;
 constexpr qreal twipsPerPoint = 20;
 // One pixel of the window, so that lines weigh on paper what they weigh on screen.
 constexpr qreal lineWidth = twipsPerPixel;
