@@ -81,37 +81,38 @@ AnswerValue whole(
         withUnit};
 }
 
-std::vector<std::vector<AnswerValue>> totalDistanceValues(
-    const ExampleState& solved, const TextFormat& format)
+// Built a value at a time, as a list of values would leave a cleanup path no example takes.
+std::vector<AnswerLine> totalDistanceValues(const ExampleState& solved, const TextFormat& format)
 {
-    return {{{totalPath(solved), 1,
+    std::vector<AnswerLine> lines(1);
+    lines[0].push_back(AnswerValue{totalPath(solved), 1,
         formatPicture(solved.totalDistance, totalDistancePicture, format.decimalSeparator),
-        distanceWithUnit}}};
-}
-
-// The exact quotients, and the solved example's singles as the window shows them.
-std::vector<std::vector<AnswerValue>> velocityValues(
-    const ExampleState& solved, const TextFormat& format)
-{
-    const auto exact = stageVelocities(solved);
-    const float shown[] = {solved.vel1, solved.vel2, solved.vel3};
-    std::vector<std::vector<AnswerValue>> lines;
-    for (std::size_t stage = 0; stage < exact.size(); ++stage)
-        lines.push_back({{exact[stage].numerator, exact[stage].denominator,
-            formatPicture(shown[stage], velocityPicture, format.decimalSeparator),
-            velocityWithUnit}});
+        distanceWithUnit});
     return lines;
 }
 
-std::vector<std::vector<AnswerValue>> distanceAndTimeValues(
-    const ExampleState& solved, const TextFormat& format)
+// The exact quotients, and the solved example's singles as the window shows them.
+std::vector<AnswerLine> velocityValues(const ExampleState& solved, const TextFormat& format)
+{
+    const auto exact = stageVelocities(solved);
+    const float shown[] = {solved.vel1, solved.vel2, solved.vel3};
+    std::vector<AnswerLine> lines(exact.size());
+    for (std::size_t stage = 0; stage < exact.size(); ++stage)
+        lines[stage].push_back(AnswerValue{exact[stage].numerator, exact[stage].denominator,
+            formatPicture(shown[stage], velocityPicture, format.decimalSeparator),
+            velocityWithUnit});
+    return lines;
+}
+
+std::vector<AnswerLine> distanceAndTimeValues(const ExampleState& solved, const TextFormat& format)
 {
     const std::int16_t distances[] = {solved.d1, solved.d2, solved.d3};
     const std::int16_t times[] = {solved.t1, solved.t2, solved.t3};
-    std::vector<std::vector<AnswerValue>> lines;
-    for (std::size_t stage = 0; stage < 3; ++stage)
-        lines.push_back({whole(distances[stage], distancePicture, distanceWithUnit, format),
-            whole(times[stage], timePicture, timeWithUnit, format)});
+    std::vector<AnswerLine> lines(std::size(times));
+    for (std::size_t stage = 0; stage < lines.size(); ++stage) {
+        lines[stage].push_back(whole(distances[stage], distancePicture, distanceWithUnit, format));
+        lines[stage].push_back(whole(times[stage], timePicture, timeWithUnit, format));
+    }
     return lines;
 }
 
@@ -191,13 +192,10 @@ const AnswerDescription& describe(Answer answer)
     return descriptions[static_cast<std::size_t>(answer)];
 }
 
-const std::array<Answer, 3>& answersFromTheTop()
+std::array<Answer, 3> answersFromTheTop()
 {
-    static const std::array<Answer, 3> order = [] {
-        std::array<Answer, 3> answers = allAnswers;
-        std::sort(answers.begin(), answers.end(),
-            [](Answer a, Answer b) { return headingTop(a) < headingTop(b); });
-        return answers;
-    }();
-    return order;
+    std::array<Answer, 3> answers = allAnswers;
+    std::sort(answers.begin(), answers.end(),
+        [](Answer a, Answer b) { return headingTop(a) < headingTop(b); });
+    return answers;
 }

@@ -36,6 +36,9 @@ struct AnswerValue {
     std::string_view withUnit;
 };
 
+// The values of one answer line: one, or a distance and a time.
+using AnswerLine = std::vector<AnswerValue>;
+
 // The notes on a line the student typed, right and wrong: %1 is what was read from it, %2
 // its number in their text, %3 the answer line's stage.
 struct NoteSentences {
@@ -52,8 +55,7 @@ struct AnswerDescription {
     // The box's text as "Calcula" writes it, its lines parted by CR LF.
     std::string (*text)(const ExampleState& solved, const TextFormat& format);
     // The values of each answer line.
-    std::vector<std::vector<AnswerValue>> (*lineValues)(
-        const ExampleState& solved, const TextFormat& format);
+    std::vector<AnswerLine> (*lineValues)(const ExampleState& solved, const TextFormat& format);
     // What the student typed for it, judged line by line.
     std::vector<LineVerdict> (*judge)(const ExampleState& example, std::string_view typed);
     NoteSentences notes;
@@ -66,4 +68,4 @@ const AnswerDescription& describe(Answer answer);
 
 // The answers as the window shows them from the top down, and as sheets and quizzes list
 // them: the velocities, the distances and times, the total.
-const std::array<Answer, 3>& answersFromTheTop();
+std::array<Answer, 3> answersFromTheTop();
