@@ -18,6 +18,7 @@ header="--package-name=distancia-tiempo --package-version=$version --msgid-bugs-
 find app platform presentation exercise -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
     xgettext --files-from=- --output="$output" --from-code=UTF-8 --language=C++ --qt \
         --keyword --keyword=text --keyword=translatable --keyword=translated \
+        --keyword=translatablePlural:1,2 \
         --add-comments=TRANSLATORS: --add-location=file --sort-by-file \
         --copyright-holder="Equipo Distancia/Tiempo" $header
 xgettext --join-existing --output="$output" --from-code=UTF-8 --language=JavaScript \

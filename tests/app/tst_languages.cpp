@@ -1,9 +1,10 @@
 #include "Form1.h"
 #include "LanguageSetting.h"
 #include "ScriptedRandomSource.h"
-#include "TeacherActions.h"
+#include "SpokenLanguages.h"
 #include "Translations.h"
 #include "WrappingButton.h"
+#include "ZoomActions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -63,10 +64,35 @@ private:
         m_translations.emplace(chooseLanguage());
         // Solved, the example with the longest answer texts.
         m_form = std::make_unique<Form1>(
-            std::make_unique<ScriptedRandomSource>(numbersFor(17, 4, 26, 14, 28)));
+            *m_translations, std::make_unique<ScriptedRandomSource>(numbersFor(17, 4, 26, 14, 28)));
         m_form->show();
         QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    }
+
+    // The settings file where README says the choice is kept: its one key, "language".
+    QString keptSettings() const
+    {
+        QFile file(m_settings.filePath("distancia-tiempo/distancia-tiempo.conf"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(file.readAll());
+    }
+
+    // The "Idioma" submenu as it opens: its entries fill in then.
+    QMenu* openLanguages() const
+    {
+        QMenu* languages = menuAction("&Idioma")->menu();
+        languages->popup(QPoint());
+        languages->close();
+        return languages;
+    }
+
+    // Chooses an entry of "Idioma"; the window hears of it as Qt tells every widget.
+    void pickLanguage(int entry)
+    {
+        openLanguages()->actions()[entry]->trigger();
+        QCoreApplication::sendPostedEvents();
     }
 
     // The environments that give Spanish, and those of the other languages.
@@ -180,13 +206,12 @@ private slots:
         QTest::keyClicks(text3, " mis datos");
         const QString typed = text3->toPlainText();
 
-        QMenu* languages = menuAction("&Idioma")->menu();
         QStringList names;
-        for (const QAction* action : languages->actions())
+        for (const QAction* action : openLanguages()->actions())
             names << action->text() + (action->isChecked() ? " *" : "");
         QCOMPARE(names, QStringList({"Español *", "Català", "Galego", "Euskara", "English"}));
 
-        languages->actions()[1]->trigger();
+        pickLanguage(1);
         QCOMPARE(m_form->windowTitle(), "M.U.(r) Distància/ Temps");
         QCOMPARE(text("Command1"), "Nou exemple");
         QCOMPARE(text("Label2"), "Velocitat de cada tram");
@@ -198,19 +223,31 @@ private slots:
                     ->text(QAccessible::Description)
                     .startsWith("Tram 1: de 0 s a 17 s, s'allunya de l'origen"));
         QCOMPARE(control<QWidget>("Picture1")->actions().first()->text(), "&Copia la gràfica");
+        QMenu* languages = openLanguages();
         QVERIFY(languages->actions()[1]->isChecked());
         QVERIFY(!languages->actions()[0]->isChecked());
         QCOMPARE(rememberedLanguage(), "ca");
+        QCOMPARE(keptSettings(), "[General]\nlanguage=ca\n");
         QProcessEnvironment english;
         english.insert("LANG", "en_GB.UTF-8");
         QCOMPARE(chooseLanguage(rememberedLanguage(), english), "ca");
 
         // Back to Spanish: every text as it always was.
-        menuAction("&Idioma")->menu()->actions()[0]->trigger();
+        pickLanguage(0);
         QCOMPARE(m_form->windowTitle(), "M.U.(r) Distancia/ Tiempo");
         QCOMPARE(text("Text1"), "recorrido total= 28.0 m");
         QCOMPARE(control<QWidget>("Picture1")->actions().first()->text(), "&Copiar gráfica");
         QCOMPARE(rememberedLanguage(), "es");
+    }
+
+    // The menu offers exactly the languages of po/LINGUAS and Spanish, in that order.
+    void languageMenuListsTheCatalogues()
+    {
+        startUnder({"LC_ALL=C"});
+        QStringList languages;
+        for (const QAction* action : openLanguages()->actions())
+            languages << action->data().toString();
+        QCOMPARE(languages, spokenLanguages());
     }
 
     // Spanish is the window as it always was, every text byte for byte.
@@ -272,7 +309,7 @@ private slots:
     {
         QFETCH(QStringList, environment);
         startUnder(environment);
-        for (const int percent : TeacherActions::zoomSteps) {
+        for (const int percent : ZoomActions::zoomSteps) {
             m_form->setZoom(percent);
             const QString zoom = QString::number(percent) + " %: ";
             for (const QLabel* label : m_form->findChildren<QLabel*>()) {
