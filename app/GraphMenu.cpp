@@ -26,8 +26,8 @@ void addGraphMenu(Form1& window, PictureBox& picture, const Drill& drill,
     QAbstractButton& newExample, Translations& translations)
 {
     picture.setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copy = new CopyGraphAction(picture);
-    auto* save = new SaveGraphAction(window, picture, drill);
+    QAction* copy = new CopyGraphAction(picture);
+    QAction* save = new SaveGraphAction(window, picture, drill);
     picture.addActions({copy, save, new ExportAction(worksheetExport, window, drill, &picture),
         new ExportAction(quizExport, window, drill, &picture)});
     addSeparator(picture);
@@ -35,7 +35,7 @@ void addGraphMenu(Form1& window, PictureBox& picture, const Drill& drill,
     addSeparator(picture);
     picture.addAction(new LanguageMenu(translations, picture));
 
-    for (QAction* graphAction : {static_cast<QAction*>(copy), static_cast<QAction*>(save)}) {
+    for (QAction* graphAction : {copy, save}) {
         graphAction->setEnabled(false);
         QObject::connect(&newExample, &QAbstractButton::clicked, graphAction,
             [graphAction] { graphAction->setEnabled(true); });

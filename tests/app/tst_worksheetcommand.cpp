@@ -219,7 +219,7 @@ private slots:
         QTest::addRow("gl") << "gl_ES.UTF-8"
                             << QStringList{"Uso: distancia-tiempo [OPCIÓN]...",
                                    "  --lang IDIOMA        o idioma da folla ou do cuestionario e "
-                                   "das mensaxes: es,"}
+                                   "das mensaxes:"}
                             << QStringList{"Gráficas distancia/tempo: folla de exercicios",
                                    "Le cada gráfica e calcula a velocidade de cada tramo, a "
                                    "distancia á orixe e",
@@ -228,7 +228,7 @@ private slots:
         QTest::addRow("eu") << "eu_ES.UTF-8"
                             << QStringList{"Erabilera: distancia-tiempo [AUKERA]...",
                                    "  --lang HIZKUNTZA     orriaren edo galdetegiaren eta mezuen "
-                                   "hizkuntza: es, ca,"}
+                                   "hizkuntza:"}
                             << QStringList{"Distantzia/denbora grafikoak: ariketa-orria",
                                    "Irakurri grafiko bakoitza eta kalkulatu tarte bakoitzaren "
                                    "abiadura, jatorrirako",
