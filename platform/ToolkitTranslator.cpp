@@ -1,6 +1,7 @@
 #include "ToolkitTranslator.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 
 void ToolkitTranslator::setLanguage(const QString& language)
 {
@@ -15,6 +16,11 @@ QString ToolkitTranslator::translate(
     if (!context || !*context)
         return {};
     const QMutexLocker locked(&m_loading);
+    // Qt asks for the layout's direction as soon as a translator is installed; the
+    // language's own script answers without reading the catalogue.
+    if (qstrcmp(context, "QGuiApplication") == 0 && qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+        return QLocale(m_language).textDirection() == Qt::RightToLeft ? QStringLiteral("RTL")
+                                                                      : QStringLiteral("LTR");
     if (!m_catalogue) {
         m_catalogue.emplace();
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
