@@ -134,6 +134,27 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), "&Deshacer");
     }
 
+    // The layout follows the language's script, as Qt's own catalogue of it would have it.
+    void layoutDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("direction");
+        QTest::addRow("es") << "es" << int(Qt::LeftToRight);
+        QTest::addRow("eu") << "eu" << int(Qt::LeftToRight);
+        QTest::addRow("ar") << "ar" << int(Qt::RightToLeft);
+    }
+
+    void layoutDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        {
+            const Translations translations(language);
+            QCOMPARE(int(QGuiApplication::layoutDirection()), direction);
+        }
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
     // A plural text takes the form of the language's rule for the count, with the count in
     // it; Spanish, with no catalogue, the singular for 1 only.
     void plurals_data()
