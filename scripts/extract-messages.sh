@@ -5,8 +5,8 @@
 # the call that looks it up (text, translated) or, where it is defined away from that, by
 # translatable(), or translatablePlural() for a text whose words follow a count (its
 # singular and plural msgids, %n the count); "// TRANSLATORS:" comments right above the
-# line where the string starts go to the translators (xgettext drops them above a string
-# continued over lines, so a long text is one raw string). In
+# line where the string starts go to the translators (xgettext 0.21 drops them above a
+# string of several lines that holds a \n, so such a text is one raw string). In
 # JavaScript a text with numbered placeholders (%1) has "// xgettext:qt-format" above it,
 # so that msgfmt checks them as it does the C++ ones. Locations name the file only, so the
 # template changes with the texts, not with every edit above them.
