@@ -9,8 +9,8 @@
 
 namespace {
 
-// The same wording as the manual page, distancia-tiempo(1). One raw string, so that
-// xgettext keeps the note above it, which it drops from quoted lines joined with \n in them.
+// The same wording as the manual page, distancia-tiempo(1). One raw string: xgettext
+// drops the note above quoted pieces over several lines when they hold a \n.
 constexpr std::string_view helpText =
     // TRANSLATORS: the help of the command line. Keep the options as they are, the
     // descriptions in the 24th column and every line within 79 characters; the names N,
