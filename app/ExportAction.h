@@ -3,6 +3,8 @@
 #include "SafeFile.h"
 #include "TranslatedAction.h"
 
+#include <cstdint>
+
 class Drill;
 class QWidget;
 struct ExportKind;
