@@ -1,45 +1,46 @@
 #include "CommandLine.h"
 
+#include "ExportKind.h"
 #include "QtCatalogue.h"
-#include "Quiz.h"
 #include "SeededExamples.h"
 #include "SeededRandomSource.h"
 #include "Translations.h"
-#include "Worksheet.h"
 
 #include <QCommandLineParser>
 
 namespace {
 
-// The same wording as the manual page, distancia-tiempo(1).
+// The same wording as the manual page, distancia-tiempo(1). One raw string: xgettext
+// drops the note above quoted pieces over several lines when they hold a \n.
 constexpr std::string_view helpText =
-    // TRANSLATORS: the help of the command line. Keep the options and the language codes
-    // as they are, the descriptions in the 24th column and every line within 79
-    // characters; the names N, S, ARCHIVO and IDIOMA as the manual page translates them.
-    translatable(
-        "Uso: distancia-tiempo [OPCIÓN]...\n"
-        "Ejercicios de gráficas distancia/tiempo del movimiento rectilíneo uniforme.\n"
-        "Sin opciones, abre la ventana del programa.\n"
-        "\n"
-        "Opciones:\n"
-        "  -h, --help           muestra esta ayuda y termina\n"
-        "  -v, --version        muestra la versión del programa y termina\n"
-        "  --worksheet N        escribe una hoja de N ejercicios (de 1 a 1000) con sus\n"
-        "                       soluciones en un PDF y termina, sin abrir la ventana\n"
-        "  --quiz N             escribe un cuestionario de N preguntas (de 1 a 1000) para\n"
-        "                       el aula virtual (XML de Moodle) y termina, sin abrir la\n"
-        "                       ventana; la pregunta K es el ejercicio K de la hoja de la\n"
-        "                       misma semilla\n"
-        "  --seed S             la semilla de la hoja o del cuestionario (de 1 a\n"
-        "                       2147483647): la misma semilla da siempre los mismos\n"
-        "                       ejercicios; sin ella, se toma del reloj\n"
-        "  --output ARCHIVO     el archivo que se escribe; sin esta opción, hoja-S.pdf o\n"
-        "                       cuestionario-S.xml en la carpeta actual\n"
-        "  --lang IDIOMA        el idioma de la hoja o del cuestionario y de los mensajes:\n"
-        "                       es, ca, gl, eu o en; sin esta opción, el del entorno\n"
-        "\n"
-        "Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,\n"
-        "2 si una opción o un argumento no es válido.\n");
+    // TRANSLATORS: the help of the command line. Keep the options as they are, the
+    // descriptions in the 24th column and every line within 79 characters; the names N,
+    // S, ARCHIVO and IDIOMA as the manual page translates them. %1 is the list of the
+    // language codes, "es, ca, gl, eu o en".
+    translatable(R"(Uso: distancia-tiempo [OPCIÓN]...
+Ejercicios de gráficas distancia/tiempo del movimiento rectilíneo uniforme.
+Sin opciones, abre la ventana del programa.
+
+Opciones:
+  -h, --help           muestra esta ayuda y termina
+  -v, --version        muestra la versión del programa y termina
+  --worksheet N        escribe una hoja de N ejercicios (de 1 a 1000) con sus
+                       soluciones en un PDF y termina, sin abrir la ventana
+  --quiz N             escribe un cuestionario de N preguntas (de 1 a 1000) para
+                       el aula virtual (XML de Moodle) y termina, sin abrir la
+                       ventana; la pregunta K es el ejercicio K de la hoja de la
+                       misma semilla
+  --seed S             la semilla de la hoja o del cuestionario (de 1 a
+                       2147483647): la misma semilla da siempre los mismos
+                       ejercicios; sin ella, se toma del reloj
+  --output ARCHIVO     el archivo que se escribe; sin esta opción, hoja-S.pdf o
+                       cuestionario-S.xml en la carpeta actual
+  --lang IDIOMA        el idioma de la hoja o del cuestionario y de los mensajes:
+                       %1; sin esta opción, el del entorno
+
+Estado de salida: 0 si todo fue bien, 1 si no se pudo escribir el archivo,
+2 si una opción o un argumento no es válido.
+)");
 
 // Why the command line is refused; %1 and %2 are what was typed or the allowed range.
 constexpr std::string_view unknownOption = translatable("Opción desconocida: %1");
@@ -51,15 +52,23 @@ constexpr std::string_view onlyWithWorksheetOrQuiz
 constexpr std::string_view worksheetAndQuiz = translatable(
     "Las opciones «--worksheet» y «--quiz» no valen juntas: escribe la hoja y el cuestionario "
     "con dos órdenes");
-constexpr std::string_view badExerciseCount
-    = translatable("El número de ejercicios debe ser un número entero de 1 a %1, no %2");
 constexpr std::string_view badSeed
     = translatable("La semilla debe ser un número entero de %1 a %2, no %3");
 constexpr std::string_view missingOutputFile
     = translatable("Falta el nombre del archivo de --output");
 constexpr std::string_view unknownLanguage
     = translatable("Idioma desconocido: %1 (los idiomas son %2)");
+// TRANSLATORS: the last two items of a list, as in "es, ca, gl, eu o en".
+constexpr std::string_view lastTwoOfList = translatable("%1 o %2");
 const QString versionText = QStringLiteral("distancia-tiempo %1\n");
+
+// The codes of the languages the program speaks, as the help lists them.
+QString languageList()
+{
+    QStringList languages = programLanguages();
+    const QString last = languages.takeLast();
+    return translated(lastTwoOfList).arg(languages.join(QStringLiteral(", ")), last);
+}
 
 QString quoted(const QString& text)
 {
@@ -162,7 +171,8 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
         return refuse(
             translated(unexpectedArgument).arg(quoted(parser.positionalArguments().first())));
     if (parser.isSet(help))
-        return answer(CommandLineRequest::Action::ShowHelp, translated(helpText));
+        return answer(
+            CommandLineRequest::Action::ShowHelp, translated(helpText).arg(languageList()));
     if (parser.isSet(showVersion))
         return answer(CommandLineRequest::Action::ShowVersion, versionText.arg(version));
     if (parser.isSet(worksheet) && parser.isSet(quiz))
@@ -178,12 +188,12 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
     const bool isQuiz = parser.isSet(quiz);
     CommandLineRequest request = answer(isQuiz ? CommandLineRequest::Action::WriteQuiz
                                                : CommandLineRequest::Action::WriteWorksheet);
+    const ExportKind& kind = isQuiz ? quizExport : worksheetExport;
     const QString countText = parser.value(isQuiz ? quiz : worksheet);
-    constexpr int largestCount = SeededExamples::largestCount;
-    const auto count = wholeNumber(countText, 1, static_cast<std::uint32_t>(largestCount));
+    const auto count = wholeNumber(countText, 1, static_cast<std::uint32_t>(SeededExamples::largestCount));
     if (!count)
         return refuse(
-            translated(badExerciseCount).arg(QString::number(largestCount), quoted(countText)));
+            translated(kind.badCount).arg(QString::number(SeededExamples::largestCount), quoted(countText)));
     request.exerciseCount = static_cast<int>(*count);
     if (parser.isSet(seed)) {
         request.seed = wholeNumber(

@@ -13,7 +13,8 @@ struct CommandLineRequest {
 
     Action action = Action::OpenWindow;
     QString output; // for standard output, or the reason for refusing
-    // For a worksheet or a quiz: how many exercises, the seed if one was given, and the file.
+    // For a worksheet or a quiz: how many exercises or questions, the seed if one was given,
+    // and the file.
     int exerciseCount = 0;
     std::optional<std::uint32_t> seed;
     QString file;

@@ -1,17 +1,18 @@
 #include "Form1.h"
 
 #include "AnswerBox.h"
+#include "GraphMenu.h"
 #include "GraphRenderer.h"
 #include "PictureBox.h"
 #include "QtCatalogue.h"
 #include "QtConversions.h"
-#include "TeacherActions.h"
 #include "Twips.h"
 #include "WindowDesign.h"
 #include "WindowFont.h"
 #include "WindowLook.h"
 #include "WrappingButton.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 
@@ -43,7 +44,7 @@ QLabel* newLabel(QWidget* form, const ControlDesign& design)
 
 } // namespace
 
-Form1::Form1(std::unique_ptr<RandomSource> random, QWidget* parent)
+Form1::Form1(Translations& translations, std::unique_ptr<RandomSource> random, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -53,7 +54,7 @@ Form1::Form1(std::unique_ptr<RandomSource> random, QWidget* parent)
 
     createControls();
     Form_Load(std::move(random));
-    new TeacherActions(*this, *Picture1, *m_drill, *Command1);
+    addGraphMenu(*this, *Picture1, *m_drill, *Command1, translations);
 }
 
 Form1::~Form1() = default;
@@ -124,16 +125,13 @@ void Form1::showTexts()
     }
 }
 
-void Form1::setLanguage(const QString& language)
+void Form1::changeEvent(QEvent* event)
 {
-    // The catalogues of the language before go first: a text missing from the new one
-    // (all of them, for Spanish) must not be found there.
-    m_translations.reset();
-    m_translations.emplace(language);
-    m_language = language;
-    showTexts();
-    m_drill->retranslate();
-    emit languageChanged(language);
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts();
+        m_drill->retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Form1::setZoom(int percent)

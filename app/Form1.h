@@ -3,28 +3,28 @@
 #include "ClockRandomSource.h"
 #include "Drill.h"
 #include "QtCatalogue.h"
-#include "Translations.h"
 
 #include <QWidget>
 
 #include <memory>
-#include <optional>
-#include <string>
+#include <string_view>
 
 class AnswerBox;
 class PictureBox;
-class QLabel;
+class Translations;
 class WrappingButton;
 
 // The program's one window: the graph of a random motion in three stages, the buttons
 // that make a new example and show its answers, and the three answer boxes, each in its
-// place at the window's zoom. The drill behind the buttons is Drill's; the teacher's
-// tools are TeacherActions'.
+// place at the window's zoom, in the language of the translations installed. The drill
+// behind the buttons is Drill's; the teacher's tools are the graph menu's (GraphMenu.h),
+// which chooses the language among the translations.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form1(std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(),
+    explicit Form1(Translations& translations,
+        std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(),
         QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -37,17 +37,14 @@ public:
     // The window's inside at a zoom, which the controls fill.
     static QSize clientSize(int percent);
 
-    // The language of the texts, by its code: Spanish until one is set.
-    const QString& language() const { return m_language; }
-    // Installs the language's catalogues in place of those of the language before and
-    // writes every text of the window again in it: captions, headings, the boxes' names,
-    // the graph and its description, and the answers "Calcula" showed, where the student
-    // has not typed since. What the boxes hold otherwise stays.
-    void setLanguage(const QString& language);
-
 signals:
     void zoomChanged(int percent);
-    void languageChanged(const QString& language);
+
+protected:
+    // A new language writes every text of the window again in it: captions, headings, the
+    // boxes' names, the graph and its description, and the answers "Calcula" showed, where
+    // the student has not typed since. What the boxes hold otherwise stays.
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
@@ -57,8 +54,6 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    std::optional<Translations> m_translations;
-    QString m_language = QStringLiteral("es");
     QtCatalogue m_catalogue;
     std::unique_ptr<Drill> m_drill;
     int m_zoomPercent = 100;

@@ -69,8 +69,3 @@ FileWriteResult writeQuizFile(
         return !cancelled;
     });
 }
-
-QString defaultQuizFile(std::uint32_t seed)
-{
-    return QStringLiteral("cuestionario-%1.xml").arg(seed);
-}

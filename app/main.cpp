@@ -1,11 +1,10 @@
 #include "CommandLine.h"
+#include "ExportKind.h"
 #include "Form1.h"
 #include "LanguageSetting.h"
 #include "QtCatalogue.h"
-#include "QuizFile.h"
 #include "SeededRandomSource.h"
 #include "Translations.h"
-#include "WorksheetFile.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,18 +15,10 @@ namespace {
 
 const QString version = QStringLiteral(DISTANCIA_TIEMPO_VERSION);
 
-// %1 is the reason, or the count; then the seed and the file.
+// %1 is why the file could not be written.
 const QString failureReport = QStringLiteral("distancia-tiempo: %1\n");
 constexpr std::string_view refusalReport = translatable(
     "distancia-tiempo: %1\nPrueba «distancia-tiempo --help» para más información.\n");
-constexpr std::string_view oneExerciseReport
-    = translatable("Hoja de 1 ejercicio, semilla %1, escrita en %2\n");
-constexpr std::string_view exercisesReport
-    = translatable("Hoja de %1 ejercicios, semilla %2, escrita en %3\n");
-constexpr std::string_view oneQuestionReport
-    = translatable("Cuestionario de 1 pregunta, semilla %1, escrito en %2\n");
-constexpr std::string_view questionsReport
-    = translatable("Cuestionario de %1 preguntas, semilla %2, escrito en %3\n");
 
 void print(std::FILE* stream, const QString& text)
 {
@@ -56,28 +47,21 @@ int writeFileCommand(int argc, char* argv[], const CommandLineRequest& request)
     qputenv("TZ", "UTC");
     QGuiApplication application(argc, argv);
     const Translations translations(chooseLanguage(request.language));
-    const QtCatalogue catalogue;
-    const bool isQuiz = request.action == CommandLineRequest::Action::WriteQuiz;
+    const ExportKind& kind
+        = request.action == CommandLineRequest::Action::WriteQuiz ? quizExport : worksheetExport;
     const std::uint32_t seed = request.seed.value_or(SeededRandomSource::seedFromClock());
-    const QString file = !request.file.isEmpty() ? request.file
-        : isQuiz                                 ? defaultQuizFile(seed)
-                                                 : defaultWorksheetFile(seed);
-    const TextFormat format{catalogue, QLocale().decimalPoint().toStdString()};
-    const FileWriteResult result = isQuiz
-        ? writeQuizFile(file, {request.exerciseCount, seed, format})
-        : writeWorksheetFile(file, {request.exerciseCount, seed, format});
+    const QString file = !request.file.isEmpty() ? request.file : defaultFileOf(kind, seed);
+    const QtCatalogue catalogue;
+    const FileWriteResult result = kind.write(file, request.exerciseCount, seed,
+        {catalogue, QLocale().decimalPoint().toStdString()}, {});
     if (result.outcome != FileWriteResult::Outcome::Written) {
         print(stderr, failureReport.arg(printable(result.message)));
         return 1;
     }
     // On standard error, as the file itself may go to standard output.
-    const QString shownSeed = QString::number(seed);
-    const QString oneReport = translated(isQuiz ? oneQuestionReport : oneExerciseReport);
-    const QString manyReport = translated(isQuiz ? questionsReport : exercisesReport);
     print(stderr,
-        request.exerciseCount == 1
-            ? oneReport.arg(shownSeed, printable(file))
-            : manyReport.arg(QString::number(request.exerciseCount), shownSeed, printable(file)));
+        translated(kind.written, request.exerciseCount)
+            .arg(QString::number(seed), printable(file)));
     return 0;
 }
 
@@ -118,11 +102,11 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
-    Form1 form;
     // The language asked for wins over the one last chosen in the window, which wins over
-    // the environment's.
-    form.setLanguage(
+    // the environment's. Installed first, the window is made in it once.
+    Translations translations(
         chooseLanguage(request.language.isEmpty() ? rememberedLanguage() : request.language));
+    Form1 form(translations);
     form.show();
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 #include "RatioReporter.h"
 #include "ResultTexts.h"
 #include "TextBox.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,7 +84,8 @@ private:
 // does weighs on both alike; the medians of each are compared.
 void drawGraphInTurn(benchmark::State& state)
 {
-    Form1 form;
+    Translations spanish(QStringLiteral("es"));
+    Form1 form(spanish);
     form.show();
     auto* box = form.findChild<PictureBox*>(QStringLiteral("Picture1"));
     const ExampleState example = exampleOf(17, 9, 28, 14, 34);
@@ -109,7 +111,8 @@ QPushButton* button(Form1& form, const char* name)
 
 void clickNuevoEjemplo(benchmark::State& state)
 {
-    Form1 form;
+    Translations spanish(QStringLiteral("es"));
+    Form1 form(spanish);
     form.show();
     QPushButton* command1 = button(form, "Command1");
     for (auto _ : state)
@@ -118,7 +121,8 @@ void clickNuevoEjemplo(benchmark::State& state)
 
 void clickCalcula(benchmark::State& state)
 {
-    Form1 form;
+    Translations spanish(QStringLiteral("es"));
+    Form1 form(spanish);
     form.show();
     QTest::mouseClick(button(form, "Command1"), Qt::LeftButton);
     QPushButton* command2 = button(form, "Command2");
@@ -140,7 +144,8 @@ public:
 // boxes as the program left them; the medians of each are compared.
 void clickCalculaTypedInTurn(benchmark::State& state)
 {
-    Form1 form;
+    Translations spanish(QStringLiteral("es"));
+    Form1 form(spanish);
     form.show();
     QTest::mouseClick(button(form, "Command1"), Qt::LeftButton);
     QPushButton* command2 = button(form, "Command2");
@@ -177,7 +182,8 @@ void clickCalculaTypedInTurn(benchmark::State& state)
 // without blanks and as lines of 60 characters; the box keeps what fits of either.
 void pasteAndCalculaInTurn(benchmark::State& state)
 {
-    Form1 form;
+    Translations spanish(QStringLiteral("es"));
+    Form1 form(spanish);
     form.show();
     QTest::mouseClick(button(form, "Command1"), Qt::LeftButton);
     QPushButton* command2 = button(form, "Command2");

@@ -1,6 +1,7 @@
 // The program as main.cpp starts it, reporting its first painted frame.
 #include "FirstPaintProbe.h"
 #include "Form1.h"
+#include "LanguageSetting.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -8,8 +9,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const Translations translations(chooseLanguage());
-    Form1 form;
+    Translations translations(chooseLanguage(rememberedLanguage()));
+    Form1 form(translations);
     FirstPaintProbe probe(&form);
     form.show();
     return QApplication::exec();

@@ -9,8 +9,12 @@ SeededRandomSource::SeededRandomSource(std::uint32_t seed)
 
 std::uint32_t SeededRandomSource::seedFromClock()
 {
-    const auto ticks
-        = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return seedFromTicks(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+std::uint32_t SeededRandomSource::seedFromTicks(std::uint64_t ticks)
+{
     return static_cast<std::uint32_t>(ticks % largestSeed) + smallestSeed;
 }
 

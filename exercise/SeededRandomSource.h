@@ -17,6 +17,8 @@ public:
 
     // A seed for a new worksheet, from the clock, between the smallest and the largest.
     static std::uint32_t seedFromClock();
+    // The seed of a reading of the clock, whatever the reading.
+    static std::uint32_t seedFromTicks(std::uint64_t ticks);
 
     void reseedFromClock() override;
     float nextUniform() override;

@@ -10,7 +10,9 @@
 class QtCatalogue final : public Catalogue {
 public:
     std::string text(std::string_view msgid) const override;
+    std::string plural(PluralText msgids, int count) const override;
 };
 
 // The window's own texts, looked up the same way; xgettext extracts their msgids.
 QString translated(std::string_view msgid);
+QString translated(PluralText msgids, int count);

@@ -1,16 +1,19 @@
 #include "Translations.h"
 
+#include "Catalogue.h"
+#include "TranslatedLanguages.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibraryInfo>
 
 namespace {
 
 const QString catalogueFolder = QStringLiteral(":/i18n/");
 const QString catalogueSuffix = QStringLiteral(".qm");
 
-// What Qt ships its own translations for, of the languages the program speaks.
-const QStringList qtLanguages{"es", "ca", "en"};
+QString catalogueOf(const QString& language)
+{
+    return catalogueFolder + language + catalogueSuffix;
+}
 
 // The language of a locale name such as "ca_ES.UTF-8@valencia"; empty for C and POSIX.
 QString languageOf(const QString& locale)
@@ -28,10 +31,23 @@ QString languageOf(const QString& locale)
 QStringList programLanguages()
 {
     QStringList languages{QStringLiteral("es")};
-    for (const QString& file :
-        QDir(catalogueFolder).entryList({QLatin1Char('*') + catalogueSuffix}))
-        languages << file.chopped(catalogueSuffix.size());
+    for (const char* language : translatedLanguages)
+        languages << QLatin1String(language);
     return languages;
+}
+
+QString languageName(const QString& language)
+{
+    // TRANSLATORS: the name of this catalogue's language in that language ("Català",
+    // "English"), as the language menu lists it.
+    const std::string spanishName(translatable("Español"));
+    QTranslator catalogue;
+    if (catalogue.load(catalogueOf(language))) {
+        const QString name = catalogue.translate("", spanishName.c_str());
+        if (!name.isEmpty())
+            return name;
+    }
+    return QString::fromStdString(spanishName);
 }
 
 QString chooseLanguage(const QString& requested, const QProcessEnvironment& environment)
@@ -60,10 +76,17 @@ QString chooseLanguage(const QString& requested, const QProcessEnvironment& envi
 
 Translations::Translations(const QString& language)
 {
-    if (m_program.load(catalogueFolder + language + catalogueSuffix))
+    setLanguage(language);
+    QCoreApplication::installTranslator(&m_toolkit);
+}
+
+// The catalogue of the language before goes first: a text missing from the new one (all
+// of them, for Spanish) must not be found there.
+void Translations::setLanguage(const QString& language)
+{
+    m_language = language;
+    QCoreApplication::removeTranslator(&m_program);
+    if (m_program.load(catalogueOf(language)))
         QCoreApplication::installTranslator(&m_program);
-    const QString qtLanguage = qtLanguages.contains(language) ? language : QStringLiteral("es");
-    if (m_qt.load(QStringLiteral("qtbase_") + qtLanguage,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&m_qt);
+    m_toolkit.setLanguage(language);
 }

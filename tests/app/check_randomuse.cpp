@@ -5,6 +5,7 @@
 #include "ExpectedAnswers.h"
 #include "Form1.h"
 #include "ScriptedRandomSource.h"
+#include "Translations.h"
 
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -70,7 +71,8 @@ private slots:
 
         auto source = std::make_unique<ScriptedRandomSource>(std::vector<float>(5, 0.0f));
         ScriptedRandomSource* random = source.get();
-        Form1 form(std::move(source));
+        Translations spanish(QStringLiteral("es"));
+        Form1 form(spanish, std::move(source));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 

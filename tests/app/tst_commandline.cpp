@@ -1,6 +1,6 @@
 #include "CommandLine.h"
-#include "QuizFile.h"
-#include "WorksheetFile.h"
+#include "ExportKind.h"
+#include "SpokenLanguages.h"
 
 #include <QtTest>
 
@@ -10,6 +10,17 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 
 private slots:
+    // --lang's description names exactly the languages of po/LINGUAS and Spanish.
+    void helpListsTheLanguages()
+    {
+        const CommandLineRequest help = parseCommandLine({"distancia-tiempo", "--help"}, "1");
+        const auto listed
+            = QRegularExpression(R"(mensajes:\n +(.*); sin esta opción)").match(help.output);
+        QVERIFY2(listed.hasMatch(), qPrintable(help.output));
+        QCOMPARE(listed.captured(1), "es, ca, gl, eu o en");
+        QCOMPARE(listed.captured(1).split(QRegularExpression(", | o ")), spokenLanguages());
+    }
+
     void requests_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -43,13 +54,13 @@ private slots:
             << QStringList{""} << int(Action::Refuse) << "Argumento no esperado: «»";
         QTest::addRow("unknown language")
             << QStringList{"--worksheet", "1", "--lang", "fr"} << int(Action::Refuse)
-            << "Idioma desconocido: «fr» (los idiomas son es, ca, en, eu, gl)";
+            << "Idioma desconocido: «fr» (los idiomas son es, ca, gl, eu, en)";
         QTest::addRow("language as a locale")
             << QStringList{"--lang=ca_ES.UTF-8"} << int(Action::Refuse)
-            << "Idioma desconocido: «ca_ES.UTF-8» (los idiomas son es, ca, en, eu, gl)";
+            << "Idioma desconocido: «ca_ES.UTF-8» (los idiomas son es, ca, gl, eu, en)";
         QTest::addRow("empty language")
             << QStringList{"--lang="} << int(Action::Refuse)
-            << "Idioma desconocido: «» (los idiomas son es, ca, en, eu, gl)";
+            << "Idioma desconocido: «» (los idiomas son es, ca, gl, eu, en)";
         QTest::addRow("language missing")
             << QStringList{"--worksheet", "1", "--lang"} << int(Action::Refuse)
             << "Falta el valor de la opción «--lang»";
@@ -134,7 +145,7 @@ private slots:
         if (request.seed)
             QCOMPARE(qint64(*request.seed), seed);
         QCOMPARE(request.file, file);
-        QCOMPARE(defaultWorksheetFile(42), "hoja-42.pdf");
+        QCOMPARE(defaultFileOf(worksheetExport, 42), "hoja-42.pdf");
     }
 
     void quizzes_data()
@@ -165,7 +176,7 @@ private slots:
         if (request.seed)
             QCOMPARE(qint64(*request.seed), seed);
         QCOMPARE(request.file, file);
-        QCOMPARE(defaultQuizFile(42), "cuestionario-42.xml");
+        QCOMPARE(defaultFileOf(quizExport, 42), "cuestionario-42.xml");
     }
 };
 

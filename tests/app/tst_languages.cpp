@@ -1,9 +1,9 @@
-#include "Form1.h"
 #include "LanguageSetting.h"
-#include "ScriptedRandomSource.h"
-#include "TeacherActions.h"
+#include "SpokenLanguages.h"
 #include "Translations.h"
+#include "WindowDriver.h"
 #include "WrappingButton.h"
+#include "ZoomActions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -25,31 +25,17 @@ private:
     // The window's one setting, the language last chosen, goes here.
     QTemporaryDir m_settings;
     std::optional<Translations> m_translations;
-    std::unique_ptr<Form1> m_form;
+    std::optional<WindowDriver> m_window;
 
-    template <typename T> T* control(const char* name) const
-    {
-        auto* found = m_form->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
-    QAction* menuAction(const QString& text) const
-    {
-        for (QAction* action : control<QWidget>("Picture1")->actions())
-            if (action->text() == text)
-                return action;
-        qFatal("no menu entry %s", qPrintable(text));
-    }
+    template <typename T> T* control(const char* name) const { return m_window->control<T>(name); }
 
     QString text(const char* name) const
     {
-        if (auto* label = m_form->findChild<QLabel*>(QLatin1String(name)))
+        if (auto* label = m_window->form().findChild<QLabel*>(QLatin1String(name)))
             return label->text();
-        if (auto* button = m_form->findChild<QPushButton*>(QLatin1String(name)))
+        if (auto* button = m_window->form().findChild<QPushButton*>(QLatin1String(name)))
             return button->text();
-        return control<QPlainTextEdit>(name)->toPlainText();
+        return m_window->box(name)->toPlainText();
     }
 
     // Starts the window under these variables, the rest of the locale's unset.
@@ -61,12 +47,36 @@ private:
             qputenv(qPrintable(assignment.section('=', 0, 0)),
                 assignment.section('=', 1).toLocal8Bit());
         m_translations.emplace(chooseLanguage());
+        m_window.emplace(*m_translations);
+        m_window->form().show();
         // Solved, the example with the longest answer texts.
-        m_form = std::make_unique<Form1>(
-            std::make_unique<ScriptedRandomSource>(numbersFor(17, 4, 26, 14, 28)));
-        m_form->show();
-        QTest::mouseClick(control<QPushButton>("Command1"), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        m_window->newExample(17, 4, 26, 14, 28);
+        m_window->click("Command2");
+    }
+
+    // The settings file where README says the choice is kept: its one key, "language".
+    QString keptSettings() const
+    {
+        QFile file(m_settings.filePath("distancia-tiempo/distancia-tiempo.conf"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(file.readAll());
+    }
+
+    // The "Idioma" submenu as it opens: its entries fill in then.
+    QMenu* openLanguages() const
+    {
+        QMenu* languages = m_window->menuAction("&Idioma")->menu();
+        languages->popup(QPoint());
+        languages->close();
+        return languages;
+    }
+
+    // Chooses an entry of "Idioma"; the window hears of it as Qt tells every widget.
+    void pickLanguage(int entry)
+    {
+        openLanguages()->actions()[entry]->trigger();
+        QCoreApplication::sendPostedEvents();
     }
 
     // The environments that give Spanish, and those of the other languages.
@@ -105,7 +115,7 @@ private slots:
 
     void cleanup()
     {
-        m_form.reset();
+        m_window.reset();
         m_translations.reset();
     }
 
@@ -158,13 +168,13 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, description);
         startUnder(environment);
-        QCOMPARE(m_form->windowTitle(), texts[0]);
+        QCOMPARE(m_window->form().windowTitle(), texts[0]);
         QCOMPARE(text("Command1"), texts[1]);
         QCOMPARE(text("Command2"), texts[2]);
         QCOMPARE(text("Label2"), texts[3]);
         QCOMPARE(text("Text1"), texts[4]);
-        QCOMPARE(control<QWidget>("Text2")->accessibleName(), texts[3]);
-        QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"))
+        QCOMPARE(m_window->control<QWidget>("Text2")->accessibleName(), texts[3]);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_window->control<QWidget>("Picture1"))
                      ->text(QAccessible::Description),
             description);
     }
@@ -175,42 +185,55 @@ private slots:
     void languageMenuSwitchesAtOnceAndIsRemembered()
     {
         startUnder({"LC_ALL=C"});
-        auto* text3 = control<QPlainTextEdit>("Text3");
+        auto* text3 = m_window->control<QPlainTextEdit>("Text3");
         text3->setFocus();
         QTest::keyClicks(text3, " mis datos");
         const QString typed = text3->toPlainText();
 
-        QMenu* languages = menuAction("&Idioma")->menu();
         QStringList names;
-        for (const QAction* action : languages->actions())
+        for (const QAction* action : openLanguages()->actions())
             names << action->text() + (action->isChecked() ? " *" : "");
         QCOMPARE(names, QStringList({"Español *", "Català", "Galego", "Euskara", "English"}));
 
-        languages->actions()[1]->trigger();
-        QCOMPARE(m_form->windowTitle(), "M.U.(r) Distància/ Temps");
+        pickLanguage(1);
+        QCOMPARE(m_window->form().windowTitle(), "M.U.(r) Distància/ Temps");
         QCOMPARE(text("Command1"), "Nou exemple");
         QCOMPARE(text("Label2"), "Velocitat de cada tram");
-        QCOMPARE(control<QWidget>("Text2")->accessibleName(), "Velocitat de cada tram");
+        QCOMPARE(m_window->control<QWidget>("Text2")->accessibleName(), "Velocitat de cada tram");
         QCOMPARE(text("Text1"), "recorregut total= 28.0 m");
         QVERIFY(text("Text2").startsWith("veloc 1 = 0.24 m/s"));
         QCOMPARE(text("Text3"), typed);
-        QVERIFY(QAccessible::queryAccessibleInterface(control<QWidget>("Picture1"))
+        QVERIFY(QAccessible::queryAccessibleInterface(m_window->control<QWidget>("Picture1"))
                     ->text(QAccessible::Description)
                     .startsWith("Tram 1: entre 0 s i 17 s, s'allunya de l'origen"));
-        QCOMPARE(control<QWidget>("Picture1")->actions().first()->text(), "&Copia la gràfica");
+        QCOMPARE(
+            m_window->control<QWidget>("Picture1")->actions().first()->text(), "&Copia la gràfica");
+        QMenu* languages = openLanguages();
         QVERIFY(languages->actions()[1]->isChecked());
         QVERIFY(!languages->actions()[0]->isChecked());
         QCOMPARE(rememberedLanguage(), "ca");
+        QCOMPARE(keptSettings(), "[General]\nlanguage=ca\n");
         QProcessEnvironment english;
         english.insert("LANG", "en_GB.UTF-8");
         QCOMPARE(chooseLanguage(rememberedLanguage(), english), "ca");
 
         // Back to Spanish: every text as it always was.
-        menuAction("&Idioma")->menu()->actions()[0]->trigger();
-        QCOMPARE(m_form->windowTitle(), "M.U.(r) Distancia/ Tiempo");
+        pickLanguage(0);
+        QCOMPARE(m_window->form().windowTitle(), "M.U.(r) Distancia/ Tiempo");
         QCOMPARE(text("Text1"), "recorrido total= 28.0 m");
-        QCOMPARE(control<QWidget>("Picture1")->actions().first()->text(), "&Copiar gráfica");
+        QCOMPARE(
+            m_window->control<QWidget>("Picture1")->actions().first()->text(), "&Copiar gráfica");
         QCOMPARE(rememberedLanguage(), "es");
+    }
+
+    // The menu offers exactly the languages of po/LINGUAS and Spanish, in that order.
+    void languageMenuListsTheCatalogues()
+    {
+        startUnder({"LC_ALL=C"});
+        QStringList languages;
+        for (const QAction* action : openLanguages()->actions())
+            languages << action->data().toString();
+        QCOMPARE(languages, spokenLanguages());
     }
 
     // Spanish is the window as it always was, every text byte for byte.
@@ -221,7 +244,8 @@ private slots:
         QFETCH(QStringList, environment);
         startUnder(environment);
         QCOMPARE(text("Label1"), "Gráfica distancia/tiempo");
-        QCOMPARE(control<QWidget>("Picture1")->accessibleName(), "Gráfica distancia/tiempo");
+        QCOMPARE(
+            m_window->control<QWidget>("Picture1")->accessibleName(), "Gráfica distancia/tiempo");
         QCOMPARE(text("Label3"), "Cinemática: movimiento rectilíneo uniforme");
         QCOMPARE(text("Label4"), "Distancia al origen y  tiempo");
         QCOMPARE(text("Label5"), "Distancia total recorrida");
@@ -245,7 +269,7 @@ private slots:
         QFETCH(QStringList, verdicts);
         startUnder(environment);
         for (const char* name : {"Text1", "Text2", "Text3"}) {
-            auto* box = control<QPlainTextEdit>(name);
+            auto* box = m_window->control<QPlainTextEdit>(name);
             const QStringList lines = box->toPlainText().split('\n');
             box->setFocus();
             box->selectAll();
@@ -256,10 +280,10 @@ private slots:
                 QTest::keyClicks(box, lines[i]);
             }
         }
-        QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+        m_window->click("Command2");
         for (const char* name : {"Text1", "Text2", "Text3"}) {
             const qsizetype lines = text(name).count('\n') + 1;
-            const QString summary = control<QWidget>(name)->accessibleDescription();
+            const QString summary = m_window->control<QWidget>(name)->accessibleDescription();
             QVERIFY2(!summary.contains(verdicts[1]), qPrintable(summary));
             QCOMPARE(summary.count(verdicts[0]), lines);
         }
@@ -272,17 +296,17 @@ private slots:
     {
         QFETCH(QStringList, environment);
         startUnder(environment);
-        for (const int percent : TeacherActions::zoomSteps) {
-            m_form->setZoom(percent);
+        for (const int percent : ZoomActions::zoomSteps) {
+            m_window->form().setZoom(percent);
             const QString zoom = QString::number(percent) + " %: ";
-            for (const QLabel* label : m_form->findChildren<QLabel*>()) {
+            for (const QLabel* label : m_window->form().findChildren<QLabel*>()) {
                 const QRect room = label->contentsRect();
                 const QRect needed
                     = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
                 QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
                     qPrintable(zoom + label->text()));
             }
-            for (const WrappingButton* button : m_form->findChildren<WrappingButton*>()) {
+            for (const WrappingButton* button : m_window->form().findChildren<WrappingButton*>()) {
                 const QRect room = button->captionRect();
                 const QFontMetrics metrics = button->fontMetrics();
                 for (const QString& word : button->text().split(' '))
@@ -292,7 +316,7 @@ private slots:
                     room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
                 QVERIFY2(room.contains(needed), qPrintable(zoom + button->text()));
             }
-            for (QPlainTextEdit* edit : m_form->findChildren<QPlainTextEdit*>()) {
+            for (QPlainTextEdit* edit : m_window->form().findChildren<QPlainTextEdit*>()) {
                 QTextDocument* document = edit->document();
                 for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
                     document->documentLayout()->blockBoundingRect(block);

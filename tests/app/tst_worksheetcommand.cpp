@@ -42,96 +42,6 @@ private:
 private slots:
     void init() { m_folder = std::make_unique<QTemporaryDir>(); }
 
-    void badInput_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("message");
-        const QString count = "El número de ejercicios debe ser un número entero de 1 a 1000";
-        const QString seed = "La semilla debe ser un número entero de 1 a 2147483647";
-        QTest::addRow("N 0") << QStringList{"--worksheet", "0"} << count + ", no «0»";
-        QTest::addRow("N -3") << QStringList{"--worksheet", "-3"} << count + ", no «-3»";
-        QTest::addRow("N 1001") << QStringList{"--worksheet", "1001"} << count + ", no «1001»";
-        QTest::addRow("N abc") << QStringList{"--worksheet", "abc"} << count + ", no «abc»";
-        QTest::addRow("N 1e3") << QStringList{"--worksheet", "1e3"} << count + ", no «1e3»";
-        QTest::addRow("N +5") << QStringList{"--worksheet", "+5"} << count + ", no «+5»";
-        QTest::addRow("N 99999999999")
-            << QStringList{"--worksheet", "99999999999"} << count + ", no «99999999999»";
-        QTest::addRow("N empty") << QStringList{"--worksheet", ""} << count + ", no «»";
-        QTest::addRow("N with a terminal escape")
-            << QStringList{"--worksheet", "\x1b[31m9"} << count + ", no «\uFFFD[31m9»";
-        QTest::addRow("seed 0") << QStringList{"--worksheet", "2", "--seed", "0"}
-                                << seed + ", no «0»";
-        QTest::addRow("seed -1") << QStringList{"--worksheet", "2", "--seed", "-1"}
-                                 << seed + ", no «-1»";
-        QTest::addRow("seed 2^31") << QStringList{"--worksheet", "2", "--seed", "2147483648"}
-                                   << seed + ", no «2147483648»";
-        QTest::addRow("seed x") << QStringList{"--worksheet", "2", "--seed", "x"}
-                                << seed + ", no «x»";
-        QTest::addRow("unknown option")
-            << QStringList{"--worksheet", "2", "--colour"} << "Opción desconocida: «--colour»";
-        QTest::addRow("missing N")
-            << QStringList{"--worksheet"} << "Falta el valor de la opción «--worksheet»";
-        QTest::addRow("missing seed")
-            << QStringList{"--worksheet", "2", "--seed"} << "Falta el valor de la opción «--seed»";
-        QTest::addRow("missing file") << QStringList{"--worksheet", "2", "--output"}
-                                      << "Falta el valor de la opción «--output»";
-        QTest::addRow("empty file") << QStringList{"--worksheet", "2", "--output", ""}
-                                    << "Falta el nombre del archivo de --output";
-        QTest::addRow("seed alone") << QStringList{"--seed", "5"}
-                                    << "La opción «--seed» solo vale con --worksheet o --quiz";
-        QTest::addRow("stray argument")
-            << QStringList{"--worksheet", "2", "hoja.pdf"} << "Argumento no esperado: «hoja.pdf»";
-    }
-
-    void badInput()
-    {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, message);
-        const ProgramRun result = run(arguments);
-        QCOMPARE(result.exitCode, 2);
-        QCOMPARE(result.err,
-            "distancia-tiempo: " + message
-                + "\nPrueba «distancia-tiempo --help» para más información.\n");
-        QCOMPARE(result.out, "");
-        QCOMPARE(filesLeft(), QStringList());
-    }
-
-    // Each reason in Spanish; FOLDER is the current folder.
-    void unwritable_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("reason");
-        QTest::addRow("missing folder") << "no-existe/hoja.pdf"
-                                        << "la carpeta FOLDER/no-existe no existe";
-        QTest::addRow("folder part is a file") << "notas.txt/hoja.pdf"
-                                               << "FOLDER/notas.txt es un archivo, no una carpeta";
-        QTest::addRow("a folder") << "."
-                                  << "es una carpeta";
-        QTest::addRow("full disk") << "/dev/full"
-                                   << "no queda espacio en el disco";
-        QTest::addRow("no place to write") << "/proc/hoja.pdf"
-                                           << "no se puede crear el archivo ahí";
-        QTest::addRow("name too long") << QString(300, 'x') + ".pdf"
-                                       << "el nombre es demasiado largo";
-    }
-
-    void unwritable()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, reason);
-        QFile notes(m_folder->filePath("notas.txt"));
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-        notes.close();
-        const ProgramRun result = run({"--worksheet", "3", "--seed", "9", "--output", file});
-        QCOMPARE(result.exitCode, 1);
-        QCOMPARE(result.err,
-            "distancia-tiempo: No se puede escribir «" + file
-                + "»: " + QString(reason).replace("FOLDER", QDir(m_folder->path()).canonicalPath())
-                + ".\n");
-        QCOMPARE(filesLeft(), QStringList{"notas.txt"});
-        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
-    }
-
     // The messages in the language of --lang, else of the environment, whose locale need
     // not be generated; FOLDER is the current folder.
     void messagesInTheLanguage_data()
@@ -158,7 +68,7 @@ private slots:
                "existe.";
         QTest::addRow("unknown language, in the environment's")
             << QStringList{"--worksheet", "1", "--lang", "fr"} << "ca_ES.UTF-8"
-            << "Idioma desconegut: «fr» (els idiomes són es, ca, en, eu, gl)\nProva "
+            << "Idioma desconegut: «fr» (els idiomes són es, ca, gl, eu, en)\nProva "
                "«distancia-tiempo --help» per a més informació.";
         QTest::addRow("bad count, in the language asked for")
             << QStringList{"--worksheet", "0", "--lang", "en"} << "es_ES.UTF-8"
@@ -309,7 +219,7 @@ private slots:
         QTest::addRow("gl") << "gl_ES.UTF-8"
                             << QStringList{"Uso: distancia-tiempo [OPCIÓN]...",
                                    "  --lang IDIOMA        o idioma da folla ou do cuestionario e "
-                                   "das mensaxes: es,"}
+                                   "das mensaxes:"}
                             << QStringList{"Gráficas distancia/tempo: folla de exercicios",
                                    "Le cada gráfica e calcula a velocidade de cada tramo, a "
                                    "distancia á orixe e",
@@ -318,7 +228,7 @@ private slots:
         QTest::addRow("eu") << "eu_ES.UTF-8"
                             << QStringList{"Erabilera: distancia-tiempo [AUKERA]...",
                                    "  --lang HIZKUNTZA     orriaren edo galdetegiaren eta mezuen "
-                                   "hizkuntza: es, ca,"}
+                                   "hizkuntza:"}
                             << QStringList{"Distantzia/denbora grafikoak: ariketa-orria",
                                    "Irakurri grafiko bakoitza eta kalkulatu tarte bakoitzaren "
                                    "abiadura, jatorritiko",

@@ -74,6 +74,30 @@ private slots:
         QVERIFY(same < 5);
     }
 
+    // Every reading of the clock, to its ends and before 1970, gives a seed the command
+    // line and the dialog accept.
+    void seedFromTicksIsInRange_data()
+    {
+        QTest::addColumn<quint64>("ticks");
+        QTest::addColumn<quint32>("seed");
+        constexpr std::uint64_t largest = SeededRandomSource::largestSeed;
+        QTest::addRow("zero") << quint64(0) << quint32(1);
+        QTest::addRow("one") << quint64(1) << quint32(2);
+        QTest::addRow("largest seed - 1") << quint64(largest - 1) << quint32(largest);
+        QTest::addRow("largest seed") << quint64(largest) << quint32(1);
+        QTest::addRow("2^32") << (quint64(1) << 32) << quint32(3);
+        // 2^31 is 1 more than the largest seed, so 2^64 leaves 4 over and 2^64 - 1 leaves 3.
+        QTest::addRow("before 1970, -1") << ~quint64(0) << quint32(4);
+        QTest::addRow("before 1970, -largest seed") << quint64(0) - largest << quint32(5);
+    }
+
+    void seedFromTicksIsInRange()
+    {
+        QFETCH(quint64, ticks);
+        QFETCH(quint32, seed);
+        QCOMPARE(SeededRandomSource::seedFromTicks(ticks), seed);
+    }
+
     // A seed from the clock is one the command line and the dialog accept, and changes.
     void seedFromClockIsInRange()
     {

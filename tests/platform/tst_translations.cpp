@@ -1,4 +1,5 @@
 #include "QtCatalogue.h"
+#include "SpokenLanguages.h"
 #include "Translations.h"
 
 #include <QtTest>
@@ -19,9 +20,11 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
+    // po/LINGUAS is the one list: a language added there is spoken, in its order.
     void languagesOfTheCatalogues()
     {
-        QCOMPARE(programLanguages(), QStringList({"es", "ca", "en", "eu", "gl"}));
+        QCOMPARE(programLanguages(), spokenLanguages());
+        QCOMPARE(programLanguages(), QStringList({"es", "ca", "gl", "eu", "en"}));
     }
 
     void chooseLanguage_data()
@@ -114,6 +117,81 @@ private slots:
         }
         QCOMPARE(translated("Nuevo Ejemplo"), "Nuevo Ejemplo");
         QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), qtUndo);
+    }
+
+    // Another language takes the place of the one before, Qt's texts too, even once they
+    // have been read.
+    void changesLanguage()
+    {
+        Translations translations(QStringLiteral("ca"));
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), "&Desfés");
+        translations.setLanguage(QStringLiteral("en"));
+        QCOMPARE(translations.language(), "en");
+        QCOMPARE(translated("Nuevo Ejemplo"), "New example");
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), "&Undo");
+        translations.setLanguage(QStringLiteral("es"));
+        QCOMPARE(translated("Nuevo Ejemplo"), "Nuevo Ejemplo");
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), "&Deshacer");
+    }
+
+    // The layout follows the language's script, as Qt's own catalogue of it would have it.
+    void layoutDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("direction");
+        QTest::addRow("es") << "es" << int(Qt::LeftToRight);
+        QTest::addRow("eu") << "eu" << int(Qt::LeftToRight);
+        QTest::addRow("ar") << "ar" << int(Qt::RightToLeft);
+    }
+
+    void layoutDirection()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        {
+            const Translations translations(language);
+            QCOMPARE(int(QGuiApplication::layoutDirection()), direction);
+        }
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // A plural text takes the form of the language's rule for the count, with the count in
+    // it; Spanish, with no catalogue, the singular for 1 only.
+    void plurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const QString spanishOne = "Hoja de 1 ejercicio, semilla %1, escrita en %2\n";
+        QTest::addRow("es 0") << "es" << 0 << "Hoja de 0 ejercicios, semilla %1, escrita en %2\n";
+        QTest::addRow("es 1") << "es" << 1 << spanishOne;
+        QTest::addRow("es 2") << "es" << 2 << "Hoja de 2 ejercicios, semilla %1, escrita en %2\n";
+        QTest::addRow("en 1") << "en" << 1 << "Worksheet of 1 exercise, seed %1, written to %2\n";
+        QTest::addRow("en 1000") << "en" << 1000
+                                 << "Worksheet of 1000 exercises, seed %1, written to %2\n";
+    }
+
+    void plurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        const PluralText sheet{"Hoja de %n ejercicio, semilla %1, escrita en %2\n",
+            "Hoja de %n ejercicios, semilla %1, escrita en %2\n"};
+        const Translations translations(language);
+        QCOMPARE(translated(sheet, count), text);
+        QCOMPARE(QtCatalogue().plural(sheet, count), text.toStdString());
+        if (language == "es")
+            QCOMPARE(spanishCatalogue().plural(sheet, count), text.toStdString());
+    }
+
+    // Each language by the name its own catalogue gives it.
+    void languageNames()
+    {
+        QStringList names;
+        for (const QString& language : programLanguages())
+            names << languageName(language);
+        QCOMPARE(names, QStringList({"Español", "Català", "Galego", "Euskara", "English"}));
     }
 };
 

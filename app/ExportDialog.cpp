@@ -1,5 +1,6 @@
-#include "WorksheetDialog.h"
+#include "ExportDialog.h"
 
+#include "ExportKind.h"
 #include "QtCatalogue.h"
 #include "SeededExamples.h"
 #include "SeededRandomSource.h"
@@ -13,27 +14,24 @@
 
 namespace {
 
-constexpr int defaultExercises = 10;
+constexpr int defaultCount = 10;
 
-constexpr std::string_view countLabel = translatable("&Número de ejercicios:");
-constexpr std::string_view seedLabel
-    = translatable("&Semilla (la misma semilla da la misma hoja):");
-// Its access key is not the N of the number of exercises.
+// Its access key is not the N of the count's label.
 constexpr std::string_view newSeedButton = translatable("N&ueva semilla");
 constexpr std::string_view saveButton = translatable("&Guardar…");
 constexpr std::string_view cancelButton = translatable("Cancelar");
 
 } // namespace
 
-WorksheetDialog::WorksheetDialog(const QString& title, QWidget* parent)
+ExportDialog::ExportDialog(const ExportKind& kind, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(title);
+    setWindowTitle(translated(kind.title));
 
     m_count = new QSpinBox(this);
-    m_count->setObjectName(QStringLiteral("exercises"));
+    m_count->setObjectName(QStringLiteral("count"));
     m_count->setRange(1, SeededExamples::largestCount);
-    m_count->setValue(defaultExercises);
+    m_count->setValue(defaultCount);
 
     m_seed = new QSpinBox(this);
     m_seed->setObjectName(QStringLiteral("seed"));
@@ -48,7 +46,7 @@ WorksheetDialog::WorksheetDialog(const QString& title, QWidget* parent)
     seedRow->addWidget(m_seed, 1);
     seedRow->addWidget(newSeed);
     // The row holds a layout, which cannot take the label's access key: the seed's box does.
-    auto* seedCaption = new QLabel(translated(seedLabel), this);
+    auto* seedCaption = new QLabel(translated(kind.seedLabel), this);
     seedCaption->setObjectName(QStringLiteral("seedLabel"));
     seedCaption->setBuddy(m_seed);
 
@@ -59,17 +57,20 @@ WorksheetDialog::WorksheetDialog(const QString& title, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(translated(countLabel), m_count);
+    auto* countCaption = new QLabel(translated(kind.countLabel), this);
+    countCaption->setObjectName(QStringLiteral("countLabel"));
+    countCaption->setBuddy(m_count);
+    form->addRow(countCaption, m_count);
     form->addRow(seedCaption, seedRow);
     form->addRow(buttons);
 }
 
-int WorksheetDialog::exerciseCount() const
+int ExportDialog::count() const
 {
     return m_count->value();
 }
 
-std::uint32_t WorksheetDialog::seed() const
+std::uint32_t ExportDialog::seed() const
 {
     return static_cast<std::uint32_t>(m_seed->value());
 }

@@ -1,0 +1,64 @@
+#include "ExportAction.h"
+
+#include "Drill.h"
+#include "ExportDialog.h"
+#include "ExportKind.h"
+#include "QtCatalogue.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+namespace {
+
+constexpr std::string_view cancelWriting = translatable("Cancelar");
+
+} // namespace
+
+ExportAction::ExportAction(
+    const ExportKind& kind, QWidget& window, const Drill& drill, QObject* parent)
+    : TranslatedAction(kind.menuEntry, parent)
+    , m_kind(kind)
+    , m_window(window)
+    , m_drill(drill)
+{
+    connect(this, &QAction::triggered, this, &ExportAction::makeFile);
+}
+
+void ExportAction::makeFile()
+{
+    ExportDialog dialog(m_kind, &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = chooseFile(dialog.seed());
+    if (path.isEmpty())
+        return;
+    const FileWriteResult result = writeWithProgress(path, dialog.count(), dialog.seed());
+    if (result.outcome == FileWriteResult::Outcome::Failed)
+        QMessageBox::warning(&m_window, translated(m_kind.notSaved), result.message);
+}
+
+QString ExportAction::chooseFile(std::uint32_t seed)
+{
+    const QLatin1String extension(m_kind.extension);
+    QString path = QFileDialog::getSaveFileName(&m_window, translated(m_kind.saveTitle),
+        defaultFileOf(m_kind, seed), translated(m_kind.fileFilter));
+    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    return path;
+}
+
+FileWriteResult ExportAction::writeWithProgress(const QString& path, int count, std::uint32_t seed)
+{
+    QProgressDialog progress(
+        translated(m_kind.writing), translated(cancelWriting), 0, 1, &m_window);
+    progress.setWindowModality(Qt::WindowModal);
+    return m_kind.write(path, count, seed, m_drill.textFormat(), [&](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        // Until the dialog shows, the window still repaints.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return !progress.wasCanceled();
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QSpinBox;
+struct ExportKind;
+
+// Asks the teacher for the count and the seed of a worksheet or a quiz, in the kind's
+// words; a button draws a new seed from the clock.
+class ExportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit ExportDialog(const ExportKind& kind, QWidget* parent = nullptr);
+
+    int count() const;
+    std::uint32_t seed() const;
+
+private:
+    QSpinBox* m_count = nullptr;
+    QSpinBox* m_seed = nullptr;
+};
