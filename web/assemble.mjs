@@ -1,27 +1,35 @@
-// Finishes the site once its other files are in place: writes index.html with the style
-// sheet inside, so that nothing holds up the window's first paint, fills in the service
+// Finishes the site once its other files are in place: writes index.html with the window's
+// controls made from the core's design and the style sheet inside, so that nothing holds up
+// the window's first paint; fills in the service
 // worker's list of files and its version (a digest of their contents), and writes the
 // one-file page, with the font, the icon, the modules, the catalogues of the languages
 // (the site's *.json) and the core (WebAssembly embedded) inlined too, for opening from
 // disk or uploading to a virtual classroom.
 //
-// Usage: node assemble.mjs SITE_DIR SOURCE_DIR SINGLE_FILE_CORE.js ONE_FILE_PAGE.html
+// Usage: node assemble.mjs SITE_DIR SOURCE_DIR SINGLE_FILE_CORE.js ONE_FILE_PAGE.html DESIGN.json
 
 import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-const [site, source, singleFileCore, onePage] = process.argv.slice(2);
+import {controlsHtml, measuresCss, titleHtml} from './windowMarkup.mjs';
+
+const [site, source, singleFileCore, onePage, designFile] = process.argv.slice(2);
+const design = JSON.parse(readFileSync(designFile, 'utf8'));
 
 // The page's modules in the order they are needed; each imports only those before it.
-const modules = ['languages.js', 'answerBox.js', 'canvasSurface.js', 'main.js'];
+const modules = ['windowDesign.js', 'languageChoice.js', 'languages.js', 'answerBox.js', 'canvasSurface.js', 'main.js'];
 
 function writeIndex() {
-    const style = readFileSync(join(source, 'page.css'), 'utf8');
-    const page = replaceOnce(readFileSync(join(source, 'index.html'), 'utf8'),
-                             /<link rel="stylesheet" href="page.css">/, `<style>\n${style}</style>`);
+    const style = measuresCss(design) + readFileSync(join(source, 'page.css'), 'utf8');
+    let page = readFileSync(join(source, 'index.html'), 'utf8');
+    page = replaceOnce(page, /<link rel="stylesheet" href="page.css">/, `<style>\n${style}</style>`);
+    page = replaceOnce(page, /@TITLE@/, titleHtml(design));
+    page = replaceOnce(page, /@CONTROLS@/, controlsHtml(design));
     writeFileSync(join(site, 'index.html'), page);
 }
+
+
 
 function writeServiceWorker() {
     const files = readdirSync(site).filter((name) => name !== 'sw.js').sort();

@@ -4,7 +4,8 @@
 
 import {AnswerBox} from './answerBox.js';
 import {CanvasSurface} from './canvasSurface.js';
-import {chosenLanguage, rememberLanguage, rememberedLanguage, translated, useLanguage} from './languages.js';
+import {chosenLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
+import {translated, useLanguage} from './languages.js';
 
 const fontLoad = '10px "Distancia Tiempo Sans"';
 
