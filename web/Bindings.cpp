@@ -1,7 +1,8 @@
 // The page's one way into the core: the drill behind the two buttons, and the drawing
 // surface, answer boxes and catalogue as the page implements them in JavaScript, with
-// the limits of a worksheet's link.
+// the limits of a worksheet's link and the room in an answer box.
 
+#include "AnswerBoxRoom.h"
 #include "Catalogue.h"
 #include "DrawingSurface.h"
 #include "Drill.h"
@@ -101,6 +102,13 @@ Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextB
         std::move(decimalSeparator), *catalogue);
 }
 
+// JavaScript's strings cross as UTF-16, as the box counts them.
+FittedInsertion fitted(const std::u16string& boxText, std::size_t selectionStart,
+    std::size_t selectionEnd, const std::u16string& inserted)
+{
+    return fittedInsertion(boxText, selectionStart, selectionEnd, inserted);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(distancia_tiempo)
@@ -122,4 +130,10 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
     emscripten::constant("smallestSeed", SeededRandomSource::smallestSeed);
     emscripten::constant("largestSeed", SeededRandomSource::largestSeed);
     emscripten::constant("largestExerciseCount", Worksheet::largestExerciseCount);
+
+    emscripten::value_object<FittedInsertion>("FittedInsertion")
+        .field("text", &FittedInsertion::text)
+        .field("cut", &FittedInsertion::cut);
+    emscripten::function("fittedInsertion", &fitted);
+    emscripten::function("textCutNote", &textCutNote);
 }

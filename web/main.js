@@ -117,6 +117,8 @@ function start() {
         const jsSurface = core.DrawingSurface.implement(surface);
         const jsBoxes = boxes.map((box) => core.TextBox.implement(box));
         const jsCatalogue = core.Catalogue.implement(catalogue);
+        for (const box of boxes)
+            box.useRoom({fitted: core.fittedInsertion, note: () => core.textCutNote(jsCatalogue)});
         const sheet = sheetExercise(core, location.search);
         if (sheet?.notice)
             showNotice(sheet.notice);
