@@ -1,12 +1,11 @@
 // Finishes the site once its other files are in place: writes index.html with the window's
 // controls made from the core's design and the style sheet inside, so that nothing holds up
-// the window's first paint; fills in the service
-// worker's list of files and its version (a digest of their contents), and writes the
-// one-file page, with the font, the icon, the modules, the catalogues of the languages
-// (the site's *.json) and the core (WebAssembly embedded) inlined too, for opening from
-// disk or uploading to a virtual classroom.
+// the window's first paint; fills in the service worker's list of files and its version (a
+// digest of their contents), and writes the one-file page, with the font, the icon and its
+// script (the page's modules bundled with the catalogues and the core, WebAssembly
+// embedded) inlined too, for opening from disk or uploading to a virtual classroom.
 //
-// Usage: node assemble.mjs SITE_DIR SOURCE_DIR SINGLE_FILE_CORE.js ONE_FILE_PAGE.html DESIGN.json
+// Usage: node assemble.mjs SITE_DIR SOURCE_DIR ONE_FILE_SCRIPT.js ONE_FILE_PAGE.html DESIGN.json
 
 import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
@@ -14,11 +13,8 @@ import {join} from 'node:path';
 
 import {controlsHtml, measuresCss, titleHtml} from './windowMarkup.mjs';
 
-const [site, source, singleFileCore, onePage, designFile] = process.argv.slice(2);
+const [site, source, onePageScript, onePage, designFile] = process.argv.slice(2);
 const design = JSON.parse(readFileSync(designFile, 'utf8'));
-
-// The page's modules in the order they are needed; each imports only those before it.
-const modules = ['windowDesign.js', 'languageChoice.js', 'languages.js', 'answerBox.js', 'canvasSurface.js', 'main.js'];
 
 function writeIndex() {
     const style = measuresCss(design) + readFileSync(join(source, 'page.css'), 'utf8');
@@ -28,8 +24,6 @@ function writeIndex() {
     page = replaceOnce(page, /@CONTROLS@/, controlsHtml(design));
     writeFileSync(join(site, 'index.html'), page);
 }
-
-
 
 function writeServiceWorker() {
     const files = readdirSync(site).filter((name) => name !== 'sw.js').sort();
@@ -46,25 +40,6 @@ function dataUrl(type, file) {
     return `data:${type};base64,${readFileSync(join(site, file)).toString('base64')}`;
 }
 
-// The catalogues by language code, as a script's object.
-function catalogues() {
-    const entries = readdirSync(site).filter((name) => name.endsWith('.json')).sort()
-        .map((name) => `${JSON.stringify(name.replace(/\.json$/, ''))}: ${readFileSync(join(site, name), 'utf8')}`);
-    return `{${entries.join(',\n')}}`;
-}
-
-// One module's text without its imports and export keywords, as the modules then share
-// one script; the names they declare at the top are all different. The core and the
-// catalogues, fetched later by the site, are there already.
-function inlined(text) {
-    return text.split('\n')
-        .filter((line) => !/^import .* from '\.\/.*';$/.test(line))
-        .map((line) => line.replace(/^export (default [A-Za-z]+;)?/, '')
-            .replace("import('./core.js')", 'Promise.resolve({default: createCore})')
-            .replace('fetch(`${code}.json`).then(jsonOf)', 'Promise.resolve(embeddedCatalogues[code])'))
-        .join('\n');
-}
-
 function replaceOnce(text, pattern, replacement) {
     if (!pattern.test(text))
         throw new Error(`assemble.mjs: ${pattern} is not in the page`);
@@ -72,10 +47,7 @@ function replaceOnce(text, pattern, replacement) {
 }
 
 function writeOnePage() {
-    const script = [inlined(readFileSync(singleFileCore, 'utf8')),
-                    `const embeddedCatalogues = ${catalogues()};`,
-                    ...modules.map((name) => inlined(readFileSync(join(site, name), 'utf8')))]
-        .join('\n').replaceAll('</script', '<\\/script');
+    const script = readFileSync(onePageScript, 'utf8').replaceAll('</script', '<\\/script');
     let page = readFileSync(join(site, 'index.html'), 'utf8');
     page = replaceOnce(page, /<link rel="manifest"[^>]*>\n/, '');
     page = replaceOnce(page, /href="icon-192.png"/, `href="${dataUrl('image/png', 'icon-192.png')}"`);

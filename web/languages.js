@@ -1,8 +1,9 @@
 // The page's languages: Spanish, its texts as written, and the others of the page's
-// choice of language, each from its catalogue (CODE.json beside the page, the msgids
-// and their translations, made at build time from the program's gettext catalogues).
+// choice of language, each from its catalogue (the msgids and their translations, made at
+// build time from the program's gettext catalogues).
 // It picks the words only: numbers follow the browser's language.
 
+import {loadCatalogue} from './resources.js';
 import {windowDesign} from './windowDesign.js';
 
 // Marks a text for xgettext where it is defined away from where it is translated.
@@ -34,17 +35,8 @@ export const pageTexts = [
     ['#LanguageLabel', null, translatable('Idioma')],
 ];
 
-function jsonOf(response) {
-    if (!response.ok)
-        throw new Error(`${response.url}: ${response.status}`);
-    return response.json();
-}
-
-// The one-file page has every catalogue inside instead.
-const fetchCatalogue = (code) => fetch(`${code}.json`).then(jsonOf);
-
 function catalogue(code) {
-    return code === original ? Promise.resolve({}) : fetchCatalogue(code);
+    return code === original ? Promise.resolve({}) : loadCatalogue(code);
 }
 
 // Shows the page in a language: loads its catalogue and puts its texts in place. A later

@@ -6,6 +6,7 @@ import {AnswerBox} from './answerBox.js';
 import {CanvasSurface} from './canvasSurface.js';
 import {chosenLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
 import {translated, useLanguage} from './languages.js';
+import {loadCore} from './resources.js';
 
 const fontLoad = '10px "Distancia Tiempo Sans"';
 
@@ -112,7 +113,7 @@ function start() {
     // The core is fetched once the window has been painted, and clicks made while it is
     // on its way are answered when it arrives.
     const painted = new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
-    const coreLoaded = painted.then(() => import('./core.js')).then((module) => module.default());
+    const coreLoaded = painted.then(loadCore);
     const ready = Promise.all([coreLoaded, document.fonts.load(fontLoad), language]).then(([core]) => {
         const jsSurface = core.DrawingSurface.implement(surface);
         const jsBoxes = boxes.map((box) => core.TextBox.implement(box));
