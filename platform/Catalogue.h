@@ -22,3 +22,7 @@ constexpr std::string_view translatable(std::string_view msgid)
 {
     return msgid;
 }
+
+// What a choice of language calls a catalogue's language, in that language.
+// TRANSLATORS: this catalogue's language's own name: "Català", "Galego", "English".
+inline constexpr std::string_view ownLanguageName = translatable("Español");

@@ -1,11 +1,13 @@
 // Writes the window's design as the core has it for the page's build: the window's inside,
-// its controls in keyboard order with their places, texts and colours, its type, and the
-// graph's picture; as JSON for the build's scripts and the tests, and as an ES module for
-// the page's scripts. The page's markup, style and scripts are made from it, so that the
-// page cannot drift from the desktop window. It lays nothing out itself.
+// its controls in keyboard order with their places, texts and colours, its type, the
+// graph's picture, and the msgid of each language's own name; as JSON for the build's
+// scripts and the tests, and as an ES module for the page's scripts. The page's markup,
+// style and scripts are made from it, so that the page cannot drift from the desktop
+// window. It lays nothing out itself.
 //
 // Usage (under node): page_design.js DESIGN.json DESIGN_MODULE.js
 
+#include "Catalogue.h"
 #include "GraphRenderer.h"
 #include "Twips.h"
 #include "WindowDesign.h"
@@ -77,6 +79,7 @@ std::string design()
     json << "{\n\"twipsPerPixel\": " << twipsPerPixel << ",\n\"clientWidth\": " << clientWidthTwips
          << ",\n\"clientHeight\": " << clientHeightTwips
          << ",\n\"title\": " << jsonString(formTitle)
+         << ",\n\"ownLanguageName\": " << jsonString(ownLanguageName)
          << ",\n\"fontFamily\": " << jsonString(windowFontFamily)
          << ",\n\"fontPixels\": " << windowFontPixels
          << ",\n\"pictureBorderPixels\": " << pictureBorderPixels << ",\n\"pictureBackground\": "

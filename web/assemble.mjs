@@ -1,20 +1,26 @@
 // Finishes the site once its other files are in place: writes index.html with the window's
 // controls made from the core's design and the style sheet inside, so that nothing holds up
-// the window's first paint; fills in the service worker's list of files and its version (a
+// the window's first paint, and with a choice of Spanish and the languages given, each
+// named in its own words by its catalogue (the site's CODE.json); fills in the service worker's list of files and its version (a
 // digest of their contents), and writes the one-file page, with the font, the icon and its
 // script (the page's modules bundled with the catalogues and the core, WebAssembly
 // embedded) inlined too, for opening from disk or uploading to a virtual classroom.
 //
 // Usage: node assemble.mjs SITE_DIR SOURCE_DIR ONE_FILE_SCRIPT.js ONE_FILE_PAGE.html DESIGN.json
+//            LANGUAGE...
 
 import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {controlsHtml, measuresCss, titleHtml} from './windowMarkup.mjs';
+import {controlsHtml, languageOptionsHtml, measuresCss, titleHtml} from './windowMarkup.mjs';
 
-const [site, source, onePageScript, onePage, designFile] = process.argv.slice(2);
+const [site, source, onePageScript, onePage, designFile, ...languages] = process.argv.slice(2);
 const design = JSON.parse(readFileSync(designFile, 'utf8'));
+
+// Each language's name in its own words, or its code while its catalogue lacks the name.
+const ownNames = languages.map((code) => [code,
+    JSON.parse(readFileSync(join(site, `${code}.json`), 'utf8'))[design.ownLanguageName] ?? code]);
 
 function writeIndex() {
     const style = measuresCss(design) + readFileSync(join(source, 'page.css'), 'utf8');
@@ -22,6 +28,7 @@ function writeIndex() {
     page = replaceOnce(page, /<link rel="stylesheet" href="page.css">/, `<style>\n${style}</style>`);
     page = replaceOnce(page, /@TITLE@/, titleHtml(design));
     page = replaceOnce(page, /@CONTROLS@/, controlsHtml(design));
+    page = replaceOnce(page, /@LANGUAGES@/, languageOptionsHtml(design, ownNames));
     writeFileSync(join(site, 'index.html'), page);
 }
 

@@ -1,6 +1,6 @@
 // The window's controls as the page's HTML, and its measures as the style sheet's custom
-// properties, from the core's design (page_design's JSON). Each control carries its place
-// in twips; page.css scales them.
+// properties, from the core's design (page_design's JSON); each control carries its place
+// in twips, and page.css scales them. Also the page's choice of language.
 
 const escaped = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
 const attribute = (text) => escaped(text).replaceAll('"', '&quot;');
@@ -66,3 +66,10 @@ export function measuresCss(design) {
 }
 
 export const titleHtml = (design) => escaped(design.title);
+
+// Spanish, the program's own language, which has no catalogue, then the languages given
+// as [code, own name].
+export function languageOptionsHtml(design, ownNames) {
+    return [['es', design.ownLanguageName], ...ownNames]
+        .map(([code, name]) => `<option value="${code}" lang="${code}">${escaped(name)}</option>`).join('');
+}

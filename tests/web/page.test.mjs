@@ -454,8 +454,11 @@ describe('the languages', () => {
         const linguas = readFileSync(join(root, 'po/LINGUAS'), 'utf8').split('\n').filter((line) => line);
         assert.deepEqual(linguas, translated);
         const {page} = await open();
-        assert.deepEqual(await page.$$eval('#Language option', (all) => all.map((option) => option.value)),
-                         ['es', ...translated]);
+        // Each named in its own language by its catalogue, or by its code until it says.
+        assert.deepEqual(await page.$$eval('#Language option', (all) => all.map((option) =>
+                                               [option.value, option.lang, option.textContent])),
+                         [['es', 'es', design.ownLanguageName], ...translated.map((code) =>
+                             [code, code, catalogue(code)[design.ownLanguageName] ?? code])]);
         for (const code of translated) {
             for (const [, , msgid] of pageTexts)
                 assert.ok(catalogue(code)[msgid], `${code}: ${msgid}`);
