@@ -4,6 +4,7 @@
 #include "QtCatalogue.h"
 #include "QtConversions.h"
 #include "TextBox.h"
+#include "WindowLook.h"
 
 #include <QHelpEvent>
 #include <QInputMethodEvent>
@@ -19,11 +20,6 @@ namespace {
 
 // Between the frame and the text, in pixels at the original size.
 constexpr qreal documentMargin = 2;
-const QColor rightBackground(200, 240, 200);
-const QColor wrongBackground(250, 205, 205);
-// Dark enough to stand out on either background; the shape tells the verdict, not the colour.
-const QColor rightSign(0, 100, 0);
-const QColor wrongSign(160, 0, 0);
 
 bool isRedo(const QKeyEvent* event)
 {
@@ -49,7 +45,7 @@ void paintSign(QPainter& painter, const QRectF& square, bool right)
         path.moveTo(pointIn(square, 0.85, 0.15));
         path.lineTo(pointIn(square, 0.15, 0.85));
     }
-    painter.setPen(QPen(right ? rightSign : wrongSign, std::max(1.5, square.width() / 7),
+    painter.setPen(QPen(toQColor(right ? rightMarkSign : wrongMarkSign), std::max(1.5, square.width() / 7),
         Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);
 }
@@ -166,7 +162,7 @@ private:
                 continue;
             QTextEdit::ExtraSelection selection;
             selection.cursor = QTextCursor(block);
-            selection.format.setBackground(mark.right ? rightBackground : wrongBackground);
+            selection.format.setBackground(toQColor(mark.right ? rightMarkTint : wrongMarkTint));
             selection.format.setProperty(QTextFormat::FullWidthSelection, true);
             selections.append(selection);
         }

@@ -1,9 +1,9 @@
 // Writes the window's design as the core has it for the page's build: the window's inside,
 // its controls in keyboard order with their places, texts and colours, its type, the
-// graph's picture, and the msgid of each language's own name; as JSON for the build's
-// scripts and the tests, and as an ES module for the page's scripts. The page's markup,
-// style and scripts are made from it, so that the page cannot drift from the desktop
-// window. It lays nothing out itself.
+// graph's picture, the colours of marked answers, and the msgid of each language's own
+// name; as JSON for the build's scripts and the tests, and as an ES module for the page's
+// scripts. The page's markup, style and scripts are made from it, so that the page cannot
+// drift from the desktop window. It lays nothing out itself.
 //
 // Usage (under node): page_design.js DESIGN.json DESIGN_MODULE.js
 
@@ -82,8 +82,12 @@ std::string design()
          << ",\n\"ownLanguageName\": " << jsonString(ownLanguageName)
          << ",\n\"fontFamily\": " << jsonString(windowFontFamily)
          << ",\n\"fontPixels\": " << windowFontPixels
-         << ",\n\"pictureBorderPixels\": " << pictureBorderPixels << ",\n\"pictureBackground\": "
-         << css(pictureBackground)
+         << ",\n\"pictureBorderPixels\": " << pictureBorderPixels
+         << ",\n\"pictureBackground\": " << css(pictureBackground)
+         << ",\n\"rightMarkTint\": " << css(rightMarkTint)
+         << ",\n\"wrongMarkTint\": " << css(wrongMarkTint)
+         << ",\n\"rightMarkSign\": " << css(rightMarkSign) << ",\n\"wrongMarkSign\": "
+         << css(wrongMarkSign)
          // The graph's drawing area inside the border, in pixels at the original size.
          << ",\n\"pictureAreaWidth\": "
          << twipsToPixels(graphPictureWidth) - 2 * pictureBorderPixels << ",\n\"controls\": [";

@@ -61,6 +61,10 @@ export function measuresCss(design) {
     --font-family: "${design.fontFamily}";
     --picture-border: ${design.pictureBorderPixels};
     --picture-background: ${design.pictureBackground};
+    --right: ${design.rightMarkTint};
+    --wrong: ${design.wrongMarkTint};
+    --right-sign: ${design.rightMarkSign};
+    --wrong-sign: ${design.wrongMarkSign};
 }
 `;
 }

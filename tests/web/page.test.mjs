@@ -275,9 +275,9 @@ describe('typed answers', () => {
         const rows = await page.$$eval(markRows('Text2'), (all) => all.map((row) => ({
             mark: row.className, colour: getComputedStyle(row).backgroundColor})));
         assert.deepEqual(rows, [
-            {mark: 'right', colour: 'rgb(200, 240, 200)'},
-            {mark: 'wrong', colour: 'rgb(250, 205, 205)'},
-            {mark: 'right', colour: 'rgb(200, 240, 200)'},
+            {mark: 'right', colour: design.rightMarkTint},
+            {mark: 'wrong', colour: design.wrongMarkTint},
+            {mark: 'right', colour: design.rightMarkTint},
         ]);
         const summary = await page.$eval('#Text2', (box) =>
             document.getElementById(box.getAttribute('aria-describedby')).textContent);
@@ -341,12 +341,12 @@ describe('typed answers', () => {
         await page.type('#Text2', '0,58\n7\n-2,25');
         await page.click('#Command2');
         // A tick is the corner of a dark green border; a cross two dark red bars.
-        const signs = await page.$$eval(markRows('Text2'), (rows) => rows.map((row) => {
+        const signs = await page.$$eval(markRows('Text2'), (rows, right, wrong) => rows.map((row) => {
             const [before, after] = ['::before', '::after'].map((part) => getComputedStyle(row, part));
-            return after.borderBottomColor === 'rgb(0, 100, 0)' && after.borderBottomWidth !== '0px' ? 'tick'
-                : before.backgroundColor === 'rgb(160, 0, 0)' && after.backgroundColor === 'rgb(160, 0, 0)' ? 'cross'
+            return after.borderBottomColor === right && after.borderBottomWidth !== '0px' ? 'tick'
+                : before.backgroundColor === wrong && after.backgroundColor === wrong ? 'cross'
                 : 'none';
-        }));
+        }), design.rightMarkSign, design.wrongMarkSign);
         assert.deepEqual(signs, ['tick', 'cross', 'tick']);
         await page.focus('#Text2');
         await page.keyboard.type('1');
