@@ -13,7 +13,7 @@ import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {controlsHtml, languageOptionsHtml, measuresCss, titleHtml} from './windowMarkup.mjs';
+import {controlsHtml, customPropertiesCss, languageOptionsHtml, titleHtml} from './windowMarkup.mjs';
 
 const [site, source, onePageScript, onePage, designFile, ...languages] = process.argv.slice(2);
 const design = JSON.parse(readFileSync(designFile, 'utf8'));
@@ -23,7 +23,7 @@ const ownNames = languages.map((code) => [code,
     JSON.parse(readFileSync(join(site, `${code}.json`), 'utf8'))[design.ownLanguageName] ?? code]);
 
 function writeIndex() {
-    const style = measuresCss(design) + readFileSync(join(source, 'page.css'), 'utf8');
+    const style = customPropertiesCss(design) + readFileSync(join(source, 'page.css'), 'utf8');
     let page = readFileSync(join(source, 'index.html'), 'utf8');
     page = replaceOnce(page, /<link rel="stylesheet" href="page.css">/, `<style>\n${style}</style>`);
     page = replaceOnce(page, /@TITLE@/, titleHtml(design));

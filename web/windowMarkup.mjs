@@ -1,6 +1,6 @@
-// The window's controls as the page's HTML, and its measures as the style sheet's custom
-// properties, from the core's design (page_design's JSON); each control carries its place
-// in twips, and page.css scales them. Also the page's choice of language.
+// The window's controls as the page's HTML, and its measures and colours as the style
+// sheet's custom properties, from the core's design (page_design's JSON); each control
+// carries its place in twips, and page.css scales them. Also the page's choice of language.
 
 const escaped = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
 const attribute = (text) => escaped(text).replaceAll('"', '&quot;');
@@ -8,7 +8,7 @@ const attribute = (text) => escaped(text).replaceAll('"', '&quot;');
 // The order the controls are read in, and stack in on a phone: the focusable ones in
 // keyboard order, each heading just before its box, and the labels of no box where they
 // lie from top to bottom, those above the graph before it and the others after.
-export function readingOrder(controls) {
+function readingOrder(controls) {
     const graph = controls.find((control) => control.kind === 'graph');
     const free = controls.filter((control) => control.kind === 'label' && !control.heads)
         .sort((a, b) => a.top - b.top);
@@ -52,7 +52,7 @@ export function controlsHtml(design) {
     return readingOrder(design.controls).map((control) => element(control, graph)).join('\n');
 }
 
-export function measuresCss(design) {
+export function customPropertiesCss(design) {
     return `:root {
     --twips-per-pixel: ${design.twipsPerPixel};
     --window-width: ${design.clientWidth};
