@@ -2,8 +2,8 @@
 // one last chosen in this browser, else the first of the browser's preferred languages
 // the page speaks, else Spanish, the program's own.
 
-// The program's own language.
-const programLanguage = 'es';
+// The program's own language, whose texts are the msgids themselves.
+export const programLanguage = 'es';
 const storageKey = 'distancia-tiempo.language';
 
 // The primary language subtag of a language tag: "ca" for "ca-ES-valencia".

@@ -3,13 +3,12 @@
 // build time from the program's gettext catalogues).
 // It picks the words only: numbers follow the browser's language.
 
+import {programLanguage} from './languageChoice.js';
 import {loadCatalogue} from './resources.js';
 import {windowDesign} from './windowDesign.js';
 
 // Marks a text for xgettext where it is defined away from where it is translated.
 export const translatable = (msgid) => msgid;
-
-const original = 'es';
 
 // The chosen language's translations; a text it lacks stays Spanish.
 let translations = {};
@@ -36,7 +35,7 @@ export const pageTexts = [
 ];
 
 function catalogue(code) {
-    return code === original ? Promise.resolve({}) : loadCatalogue(code);
+    return code === programLanguage ? Promise.resolve({}) : loadCatalogue(code);
 }
 
 // Shows the page in a language: loads its catalogue and puts its texts in place. A later

@@ -4,7 +4,7 @@
 
 import {AnswerBox} from './answerBox.js';
 import {CanvasSurface} from './canvasSurface.js';
-import {chosenLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
+import {chosenLanguage, programLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
 import {translated, useLanguage} from './languages.js';
 import {loadCore} from './resources.js';
 
@@ -85,8 +85,8 @@ function startLanguage(retranslate) {
     });
     // A catalogue that cannot be had leaves the page in Spanish.
     const opened = useLanguage(code).catch(() => {
-        select.value = shown = 'es';
-        return useLanguage('es');
+        select.value = shown = programLanguage;
+        return useLanguage(programLanguage);
     });
     return opened.then(() => {
         if (unknown !== undefined) {
