@@ -1,8 +1,10 @@
 #include "AnswerBox.h"
 
+#include "AnswerBoxRoom.h"
 #include "QtCatalogue.h"
 #include "QtConversions.h"
 #include "TextBox.h"
+#include "WindowLook.h"
 
 #include <QHelpEvent>
 #include <QInputMethodEvent>
@@ -18,29 +20,10 @@ namespace {
 
 // Between the frame and the text, in pixels at the original size.
 constexpr qreal documentMargin = 2;
-const QColor rightBackground(200, 240, 200);
-const QColor wrongBackground(250, 205, 205);
-// Dark enough to stand out on either background; the shape tells the verdict, not the colour.
-const QColor rightSign(0, 100, 0);
-const QColor wrongSign(160, 0, 0);
-
-// TRANSLATORS: shown by a box that refused typed or pasted text.
-constexpr std::string_view textCutNote = translatable(
-    "No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.");
 
 bool isRedo(const QKeyEvent* event)
 {
     return event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
-}
-
-// The first `length` characters of `text`, not splitting a surrogate pair.
-QString leftPart(const QString& text, qsizetype length)
-{
-    if (length >= text.size())
-        return text;
-    if (length > 0 && text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(std::max<qsizetype>(0, length));
 }
 
 QPointF pointIn(const QRectF& square, qreal x, qreal y)
@@ -62,7 +45,7 @@ void paintSign(QPainter& painter, const QRectF& square, bool right)
         path.moveTo(pointIn(square, 0.85, 0.15));
         path.lineTo(pointIn(square, 0.15, 0.85));
     }
-    painter.setPen(QPen(right ? rightSign : wrongSign, std::max(1.5, square.width() / 7),
+    painter.setPen(QPen(toQColor(right ? rightMarkSign : wrongMarkSign), std::max(1.5, square.width() / 7),
         Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);
 }
@@ -179,7 +162,7 @@ private:
                 continue;
             QTextEdit::ExtraSelection selection;
             selection.cursor = QTextCursor(block);
-            selection.format.setBackground(mark.right ? rightBackground : wrongBackground);
+            selection.format.setBackground(toQColor(mark.right ? rightMarkTint : wrongMarkTint));
             selection.format.setProperty(QTextFormat::FullWidthSelection, true);
             selections.append(selection);
         }
@@ -271,7 +254,7 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
     }
     const bool typesText = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
         || (!event->text().isEmpty() && event->text().front().isPrint());
-    if (typesText && fitted(event->text()).size() < event->text().size()) {
+    if (typesText && fitted(event->text()).cut) {
         sayTextWasCut();
         return;
     }
@@ -280,9 +263,9 @@ void AnswerBox::keyPressEvent(QKeyEvent* event)
 
 void AnswerBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    const QString fits = fitted(event->commitString());
-    if (fits.size() < event->commitString().size()) {
-        event->setCommitString(fits);
+    const FittedInsertion fits = fitted(event->commitString());
+    if (fits.cut) {
+        event->setCommitString(QString::fromStdU16String(fits.text));
         sayTextWasCut();
     }
     QPlainTextEdit::inputMethodEvent(event);
@@ -290,13 +273,11 @@ void AnswerBox::inputMethodEvent(QInputMethodEvent* event)
 
 void AnswerBox::insertFromMimeData(const QMimeData* source)
 {
-    const QString text = source->text();
-    QMimeData fits;
-    fits.setText(fitted(text));
-    QPlainTextEdit::insertFromMimeData(&fits);
-    // Line ends count once however they were written.
-    if (fits.text().size()
-        < QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).size())
+    const FittedInsertion fits = fitted(source->text());
+    QMimeData fitting;
+    fitting.setText(QString::fromStdU16String(fits.text));
+    QPlainTextEdit::insertFromMimeData(&fitting);
+    if (fits.cut)
         sayTextWasCut();
 }
 
@@ -307,29 +288,16 @@ void AnswerBox::paintEvent(QPaintEvent* event)
     m_writer->paintSigns(painter);
 }
 
-QString AnswerBox::fitted(QString text) const
+FittedInsertion AnswerBox::fitted(const QString& text) const
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace(QLatin1Char('\r'), QLatin1Char('\n'))
-        .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     const QTextCursor cursor = textCursor();
-    const QTextBlock first = document()->findBlock(cursor.selectionStart());
-    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
-    const qsizetype before = cursor.selectionStart() - first.position();
-    const qsizetype after = last.position() + last.length() - 1 - cursor.selectionEnd();
-    const qsizetype kept
-        = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
-
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qsizetype around = (i == 0 ? before : 0) + (i == lines.size() - 1 ? after : 0);
-        lines[i] = leftPart(lines[i], longestLine - around);
-    }
-    return leftPart(lines.join(QLatin1Char('\n')), longestText - kept);
+    return fittedInsertion(toPlainText().toStdU16String(),
+        static_cast<std::size_t>(cursor.selectionStart()),
+        static_cast<std::size_t>(cursor.selectionEnd()), text.toStdU16String());
 }
 
 void AnswerBox::sayTextWasCut()
 {
-    QToolTip::showText(
-        viewport()->mapToGlobal(cursorRect().bottomLeft()), translated(textCutNote), this);
+    QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()),
+        fromUtf8(textCutNote(QtCatalogue())), this);
 }

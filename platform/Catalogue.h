@@ -42,3 +42,8 @@ constexpr PluralText translatablePlural(std::string_view singular, std::string_v
 {
     return {singular, plural};
 }
+
+// What a choice of language calls a catalogue's language, in that language.
+// TRANSLATORS: this catalogue's language's own name ("Català", "Galego", "English"), as
+// the window's language menu and the page's choice of language list it.
+inline constexpr std::string_view ownLanguageName = translatable("Español");

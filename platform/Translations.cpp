@@ -38,9 +38,7 @@ QStringList programLanguages()
 
 QString languageName(const QString& language)
 {
-    // TRANSLATORS: the name of this catalogue's language in that language ("Català",
-    // "English"), as the language menu lists it.
-    const std::string spanishName(translatable("Español"));
+    const std::string spanishName(ownLanguageName);
     QTranslator catalogue;
     if (catalogue.load(catalogueOf(language))) {
         const QString name = catalogue.translate("", spanishName.c_str());

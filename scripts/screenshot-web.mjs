@@ -20,7 +20,7 @@ try {
         await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
         await page.type('#Text2', 'v1 = 0,25 m/s\nv2 = 0,8\nv3 = -9/4');
         await page.click('#Command2');
-        const line = await page.$eval('#Box2 .marks > div:nth-child(2)', (row) => row.getBoundingClientRect().toJSON());
+        const line = await page.$eval('.answer:has(> #Text2) > .marks > div:nth-child(2)', (row) => row.getBoundingClientRect().toJSON());
         await page.mouse.move(line.x + line.width / 2, line.y + line.height / 2);
         await page.screenshot({path: join(docs, `${name}.png`), fullPage: true});
         await page.close();

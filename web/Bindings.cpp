@@ -1,7 +1,8 @@
 // The page's one way into the core: the drill behind the two buttons, and the drawing
 // surface, answer boxes and catalogue as the page implements them in JavaScript, with
-// the limits of a worksheet's link.
+// the limits of a worksheet's link and the room in an answer box.
 
+#include "AnswerBoxRoom.h"
 #include "Catalogue.h"
 #include "DrawingSurface.h"
 #include "Drill.h"
@@ -105,6 +106,13 @@ Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextB
         TextFormat{*catalogue, std::move(decimalSeparator)});
 }
 
+// JavaScript's strings cross as UTF-16, as the box counts them.
+FittedInsertion fitted(const std::u16string& boxText, std::size_t selectionStart,
+    std::size_t selectionEnd, const std::u16string& inserted)
+{
+    return fittedInsertion(boxText, selectionStart, selectionEnd, inserted);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(distancia_tiempo)
@@ -126,4 +134,10 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
     emscripten::constant("smallestSeed", SeededRandomSource::smallestSeed);
     emscripten::constant("largestSeed", SeededRandomSource::largestSeed);
     emscripten::constant("largestExerciseCount", SeededExamples::largestCount);
+
+    emscripten::value_object<FittedInsertion>("FittedInsertion")
+        .field("text", &FittedInsertion::text)
+        .field("cut", &FittedInsertion::cut);
+    emscripten::function("fittedInsertion", &fitted);
+    emscripten::function("textCutNote", &textCutNote);
 }

@@ -4,17 +4,9 @@
 // hover and on touch; the tints and signs sit on a layer behind the transparent textarea
 // that wraps the text just as the textarea does, so marking moves no text, and they go
 // at the first edit. Whatever the program writes, the student's last typed text stays
-// one Ctrl+Z away, and Ctrl+Y or Ctrl+Shift+Z redoes. A box takes at most longestText
-// characters and longestLine on a line, so that no paste can hold up the page; what does
-// not fit is left out, and a note by the box says so.
-
-import {translatable, translated} from './languages.js';
-
-// The desktop's answer box takes the same, and says so in the same words.
-const longestText = 10000;
-const longestLine = 500;
-// TRANSLATORS: shown by a box that refused typed or pasted text.
-const textCutNote = translatable('No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.');
+// one Ctrl+Z away, and Ctrl+Y or Ctrl+Shift+Z redoes. Once the core has arrived, a box
+// takes only what fits in the room the core gives a box, as the desktop's does, so that no
+// paste can hold up the page; what does not fit is left out, and a note by the box says so.
 
 // The inputs that put text in, and where their text comes from.
 const insertions = {
@@ -29,15 +21,6 @@ const insertions = {
 
 function withLineFeeds(text) {
     return text.replace(/\r\n?|\u2029/g, '\n');
-}
-
-// The first `length` UTF-16 units of `text`, not splitting a surrogate pair.
-function leftPart(text, length) {
-    if (length >= text.length)
-        return text;
-    if (length > 0 && /[\ud800-\udbff]/.test(text[length - 1]))
-        --length;
-    return text.slice(0, Math.max(0, length));
 }
 
 function keyOf(event) {
@@ -61,6 +44,8 @@ export class AnswerBox {
         // program's text that Ctrl+Z took away, for Ctrl+Y.
         this.typed = null;
         this.undone = null;
+        // The core's room in a box, once it has arrived: {fitted, note}.
+        this.room = null;
         this.description = document.createElement('span');
         this.description.id = `${textarea.id}-verdicts`;
         this.description.hidden = true;
@@ -97,6 +82,12 @@ export class AnswerBox {
         this.edited = false;
         this.undone = null;
         this.clearMarks();
+    }
+
+    // Takes the core's room: fitted(text, selectionStart, selectionEnd, inserted) gives
+    // {text, cut}, the part of an insertion that fits; note() the note that says so.
+    useRoom(room) {
+        this.room = room;
     }
 
     typedText() {
@@ -155,37 +146,21 @@ export class AnswerBox {
         }
         this.hideNote();
         const inserted = insertions[event.inputType]?.(event);
-        if (inserted === undefined)
+        if (inserted === undefined || this.room === null)
             return;
-        const text = withLineFeeds(inserted);
-        const fits = this.fitted(text);
-        if (fits.length === text.length || !event.cancelable)
+        const box = this.textarea;
+        const fits = this.room.fitted(box.value, box.selectionStart, box.selectionEnd, inserted);
+        if (!fits.cut || !event.cancelable)
             return;
         event.preventDefault();
-        const box = this.textarea;
-        box.setRangeText(fits, box.selectionStart, box.selectionEnd, 'end');
+        box.setRangeText(fits.text, box.selectionStart, box.selectionEnd, 'end');
         this.studentChanged();
         this.sayTextWasCut();
     }
 
-    // The part of `text` that fits in place of the selection.
-    fitted(text) {
-        const {value, selectionStart: start, selectionEnd: end} = this.textarea;
-        const lineStart = value.lastIndexOf('\n', start - 1) + 1;
-        const lineEnd = value.indexOf('\n', end) < 0 ? value.length : value.indexOf('\n', end);
-        const kept = value.length - (end - start);
-        const lines = text.split('\n');
-        const cut = lines.map((line, i) => {
-            const before = i === 0 ? start - lineStart : 0;
-            const after = i === lines.length - 1 ? lineEnd - end : 0;
-            return leftPart(line, longestLine - before - after);
-        });
-        return leftPart(cut.join('\n'), longestText - kept);
-    }
-
     sayTextWasCut() {
         const box = this.textarea.getBoundingClientRect();
-        this.showNote(translated(textCutNote), box.left, box.bottom + 2, 'cut');
+        this.showNote(this.room.note(), box.left, box.bottom + 2, 'cut');
     }
 
     clearMarks() {

@@ -1,25 +1,34 @@
-// Finishes the site once its other files are in place: writes index.html with the style
-// sheet inside, so that nothing holds up the window's first paint, fills in the service
-// worker's list of files and its version (a digest of their contents), and writes the
-// one-file page, with the font, the icon, the modules, the catalogues of the languages
-// (the site's *.json) and the core (WebAssembly embedded) inlined too, for opening from
-// disk or uploading to a virtual classroom.
+// Finishes the site once its other files are in place: writes index.html with the window's
+// controls made from the core's design and the style sheet inside, so that nothing holds up
+// the window's first paint, and with a choice of Spanish and the languages given, each
+// named in its own words by its catalogue (the site's CODE.json); fills in the service worker's list of files and its version (a
+// digest of their contents), and writes the one-file page, with the font, the icon and its
+// script (the page's modules bundled with the catalogues and the core, WebAssembly
+// embedded) inlined too, for opening from disk or uploading to a virtual classroom.
 //
-// Usage: node assemble.mjs SITE_DIR SOURCE_DIR SINGLE_FILE_CORE.js ONE_FILE_PAGE.html
+// Usage: node assemble.mjs SITE_DIR SOURCE_DIR ONE_FILE_SCRIPT.js ONE_FILE_PAGE.html DESIGN.json
+//            LANGUAGE...
 
 import {createHash} from 'node:crypto';
 import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-const [site, source, singleFileCore, onePage] = process.argv.slice(2);
+import {controlsHtml, customPropertiesCss, languageOptionsHtml, titleHtml} from './windowMarkup.mjs';
 
-// The page's modules in the order they are needed; each imports only those before it.
-const modules = ['languages.js', 'answerBox.js', 'canvasSurface.js', 'main.js'];
+const [site, source, onePageScript, onePage, designFile, ...languages] = process.argv.slice(2);
+const design = JSON.parse(readFileSync(designFile, 'utf8'));
+
+// Each language's name in its own words, or its code while its catalogue lacks the name.
+const ownNames = languages.map((code) => [code,
+    JSON.parse(readFileSync(join(site, `${code}.json`), 'utf8'))[design.ownLanguageName] ?? code]);
 
 function writeIndex() {
-    const style = readFileSync(join(source, 'page.css'), 'utf8');
-    const page = replaceOnce(readFileSync(join(source, 'index.html'), 'utf8'),
-                             /<link rel="stylesheet" href="page.css">/, `<style>\n${style}</style>`);
+    const style = customPropertiesCss(design) + readFileSync(join(source, 'page.css'), 'utf8');
+    let page = readFileSync(join(source, 'index.html'), 'utf8');
+    page = replaceOnce(page, /<link rel="stylesheet" href="page.css">/, `<style>\n${style}</style>`);
+    page = replaceOnce(page, /@TITLE@/, titleHtml(design));
+    page = replaceOnce(page, /@CONTROLS@/, controlsHtml(design));
+    page = replaceOnce(page, /@LANGUAGES@/, languageOptionsHtml(design, ownNames));
     writeFileSync(join(site, 'index.html'), page);
 }
 
@@ -38,25 +47,6 @@ function dataUrl(type, file) {
     return `data:${type};base64,${readFileSync(join(site, file)).toString('base64')}`;
 }
 
-// The catalogues by language code, as a script's object.
-function catalogues() {
-    const entries = readdirSync(site).filter((name) => name.endsWith('.json')).sort()
-        .map((name) => `${JSON.stringify(name.replace(/\.json$/, ''))}: ${readFileSync(join(site, name), 'utf8')}`);
-    return `{${entries.join(',\n')}}`;
-}
-
-// One module's text without its imports and export keywords, as the modules then share
-// one script; the names they declare at the top are all different. The core and the
-// catalogues, fetched later by the site, are there already.
-function inlined(text) {
-    return text.split('\n')
-        .filter((line) => !/^import .* from '\.\/.*';$/.test(line))
-        .map((line) => line.replace(/^export (default [A-Za-z]+;)?/, '')
-            .replace("import('./core.js')", 'Promise.resolve({default: createCore})')
-            .replace('fetch(`${code}.json`).then(jsonOf)', 'Promise.resolve(embeddedCatalogues[code])'))
-        .join('\n');
-}
-
 function replaceOnce(text, pattern, replacement) {
     if (!pattern.test(text))
         throw new Error(`assemble.mjs: ${pattern} is not in the page`);
@@ -64,10 +54,7 @@ function replaceOnce(text, pattern, replacement) {
 }
 
 function writeOnePage() {
-    const script = [inlined(readFileSync(singleFileCore, 'utf8')),
-                    `const embeddedCatalogues = ${catalogues()};`,
-                    ...modules.map((name) => inlined(readFileSync(join(site, name), 'utf8')))]
-        .join('\n').replaceAll('</script', '<\\/script');
+    const script = readFileSync(onePageScript, 'utf8').replaceAll('</script', '<\\/script');
     let page = readFileSync(join(site, 'index.html'), 'utf8');
     page = replaceOnce(page, /<link rel="manifest"[^>]*>\n/, '');
     page = replaceOnce(page, /href="icon-192.png"/, `href="${dataUrl('image/png', 'icon-192.png')}"`);

@@ -3,14 +3,15 @@
 // to a pixel at the window's original size), and that pixel is then a square of device
 // pixels at the page's scale and the screen's pixel ratio, so lines stay crisp.
 
-const twipsPerPixel = 15;
+import {windowDesign} from './windowDesign.js';
+
+const {twipsPerPixel, pictureBackground: background, fontPixels} = windowDesign;
 // The drawing area inside the sunken border, in pixels at the original size.
-const areaWidth = 301;
-const background = 'rgb(255, 255, 192)';
+const areaWidth = windowDesign.pictureAreaWidth;
 const foreground = 'rgb(0, 0, 0)';
-const fontPixels = 10;
-const fontFamily = '"Distancia Tiempo Sans", "Liberation Sans", Arial, sans-serif';
-const initialName = 'Gráfica distancia/tiempo';
+const fontFamily = `"Distancia Tiempo Sans", "${windowDesign.fontFamily}", Arial, sans-serif`;
+// Until the core describes a graph, the graph's name.
+const initialName = windowDesign.controls.find((control) => control.kind === 'graph').text;
 
 function cssColour(packed) {
     return packed < 0 ? foreground

@@ -4,7 +4,9 @@
 
 import {AnswerBox} from './answerBox.js';
 import {CanvasSurface} from './canvasSurface.js';
-import {chosenLanguage, rememberLanguage, rememberedLanguage, translated, useLanguage} from './languages.js';
+import {chosenLanguage, programLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
+import {translated, useLanguage} from './languages.js';
+import {loadCore} from './resources.js';
 
 const fontLoad = '10px "Distancia Tiempo Sans"';
 
@@ -83,8 +85,8 @@ function startLanguage(retranslate) {
     });
     // A catalogue that cannot be had leaves the page in Spanish.
     const opened = useLanguage(code).catch(() => {
-        select.value = shown = 'es';
-        return useLanguage('es');
+        select.value = shown = programLanguage;
+        return useLanguage(programLanguage);
     });
     return opened.then(() => {
         if (unknown !== undefined) {
@@ -111,11 +113,13 @@ function start() {
     // The core is fetched once the window has been painted, and clicks made while it is
     // on its way are answered when it arrives.
     const painted = new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
-    const coreLoaded = painted.then(() => import('./core.js')).then((module) => module.default());
+    const coreLoaded = painted.then(loadCore);
     const ready = Promise.all([coreLoaded, document.fonts.load(fontLoad), language]).then(([core]) => {
         const jsSurface = core.DrawingSurface.implement(surface);
         const jsBoxes = boxes.map((box) => core.TextBox.implement(box));
         const jsCatalogue = core.Catalogue.implement(catalogue);
+        for (const box of boxes)
+            box.useRoom({fitted: core.fittedInsertion, note: () => core.textCutNote(jsCatalogue)});
         const sheet = sheetExercise(core, location.search);
         if (sheet?.notice)
             showNotice(sheet.notice);

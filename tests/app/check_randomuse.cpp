@@ -1,7 +1,7 @@
 // Random use of the real window, as a restless student would: clicks, typing, pastes of
 // a megabyte, focus moves, resizes, minimising. After every "Calcula" the boxes hold
 // exactly the answers to the example whose graph is on the surface.
-#include "AnswerBox.h"
+#include "AnswerBoxRoom.h"
 #include "ExpectedAnswers.h"
 #include "Form1.h"
 #include "ScriptedRandomSource.h"
@@ -21,6 +21,8 @@ namespace {
 
 constexpr int actionsPerSeed = 2000;
 constexpr int largePastesPerSeed = 2;
+constexpr auto longestText = static_cast<qsizetype>(longestAnswerText);
+constexpr auto longestLine = static_cast<qsizetype>(longestAnswerLine);
 
 struct Example {
     int t1, d1, t2, d2, t3;
@@ -148,11 +150,11 @@ private slots:
             box->setFocus();
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             const QString after = box->toPlainText();
-            if (before.size() + text.size() <= AnswerBox::longestText
-                && longestLineOf(before) + longestLineOf(text) <= AnswerBox::longestLine)
+            if (before.size() + text.size() <= longestText
+                && longestLineOf(before) + longestLineOf(text) <= longestLine)
                 QVERIFY(after.contains(text));
-            QVERIFY(after.size() <= AnswerBox::longestText);
-            QVERIFY(longestLineOf(after) <= AnswerBox::longestLine);
+            QVERIFY(after.size() <= longestText);
+            QVERIFY(longestLineOf(after) <= longestLine);
         };
 
         for (int action = 0; action < actionsPerSeed; ++action) {

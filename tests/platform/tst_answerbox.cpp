@@ -1,4 +1,5 @@
 #include "AnswerBox.h"
+#include "AnswerBoxRoom.h"
 #include "TextBox.h"
 
 #include <QClipboard>
@@ -17,6 +18,7 @@ QPoint centreOfLine(const AnswerBox& box, int line)
 const QString cutNote
     = "No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.";
 const QString otherTip = "otra nota";
+constexpr auto longestLine = static_cast<qsizetype>(longestAnswerLine);
 
 // Shows a tooltip of another text, so that a new one shows as a change.
 void showOtherTip(QWidget& widget)
@@ -178,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("paste");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("cut");
-        const QString line(AnswerBox::longestLine, 'x');
+        const QString line(longestLine, 'x');
         QTest::addRow("short") << ""
                                << "1,5\r\n0,5"
                                << "1,5\n0,5" << false;
@@ -216,23 +218,23 @@ private slots:
         AnswerBox box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.setPlainText(QString(AnswerBox::longestLine, '1'));
+        box.setPlainText(QString(longestLine, '1'));
         box.moveCursor(QTextCursor::End);
         showOtherTip(box);
         QTest::keyClicks(&box, "2");
-        QCOMPARE(box.toPlainText(), QString(AnswerBox::longestLine, '1'));
+        QCOMPARE(box.toPlainText(), QString(longestLine, '1'));
         QCOMPARE(QToolTip::text(), cutNote);
         showOtherTip(box);
         QTest::keyClick(&box, Qt::Key_Return);
         QTest::keyClick(&box, Qt::Key_Backspace);
         QTest::keyClick(&box, Qt::Key_Backspace);
-        QCOMPARE(box.toPlainText(), QString(AnswerBox::longestLine - 1, '1'));
+        QCOMPARE(box.toPlainText(), QString(longestLine - 1, '1'));
         QCOMPARE(QToolTip::text(), otherTip);
 
         QInputMethodEvent composed;
         composed.setCommitString("34");
         QApplication::sendEvent(&box, &composed);
-        QCOMPARE(box.toPlainText(), QString(AnswerBox::longestLine - 1, '1') + "3");
+        QCOMPARE(box.toPlainText(), QString(longestLine - 1, '1') + "3");
         QCOMPARE(QToolTip::text(), cutNote);
         QToolTip::hideText();
     }

@@ -12,20 +12,10 @@ import {after, before, describe, it} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {serve} from '../../scripts/serve-web.mjs';
-import {chosenLanguage, pageTexts} from '../../web/languages.js';
+import {chosenLanguage} from '../../web/languageChoice.js';
 import {launchBrowser, newExample, paths, watchedPage} from './browser.mjs';
 import {nativeExamples} from './examples.mjs';
 
-// The thirteen controls at their places in twips, as the desktop window has them.
-const controls = [
-    ['Picture1', 1080, 840, 4575, 2895], ['Command1', 0, 1200, 975, 615],
-    ['Box1', 6120, 3240, 2535, 495], ['Label1', 2400, 120, 2295, 255],
-    ['Label2', 6360, 600, 1095, 375], ['Command2', 120, 2160, 735, 615],
-    ['Box2', 6120, 1080, 1695, 735], ['Box3', 6120, 2160, 2655, 735],
-    ['Label3', 0, 4920, 3255, 255], ['Label4', 6120, 1920, 2055, 255],
-    ['Label5', 6360, 3000, 2055, 255], ['Label6', 1080, 360, 4575, 375],
-    ['Label7', 360, 3960, 5895, 615],
-];
 const focusOrder = ['Picture1', 'Command1', 'Text1', 'Command2', 'Text2', 'Text3'];
 
 const boxes = (page) => page.$$eval('textarea', (all) => all.map((box) => box.value));
@@ -39,6 +29,8 @@ const centre = async (page, selector) => {
 };
 const shownNote = (page) => page.$eval('#note', (note) => (note.hidden ? null : note.textContent));
 const marks = (page, selector) => page.$$eval(selector, (all) => all.length);
+// The lines of an answer box's layer of marks.
+const markRows = (box) => `.answer:has(> #${box}) > .marks > div`;
 // Until the core has shown the example a link asks for.
 const linkedExample = (page) => page.waitForFunction(
     () => document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
@@ -51,6 +43,10 @@ let server;
 let site;
 let examples;
 const pages = [];
+// The window's design as the page has it from the core, and the page's texts by the
+// element that shows them.
+let design;
+let pageTexts;
 
 async function open(query = '', options = {}) {
     const opened = await watchedPage(browser, {locale: 'es-ES', ...options});
@@ -75,6 +71,11 @@ before(async () => {
     server = await serve(paths.site);
     site = `http://127.0.0.1:${server.address().port}/`;
     browser = await launchBrowser();
+    const {page} = await open();
+    ({design, pageTexts} = await page.evaluate(async () => ({
+        design: (await import('./windowDesign.js')).windowDesign,
+        pageTexts: (await import('./languages.js')).pageTexts,
+    })));
 });
 
 after(async () => {
@@ -83,21 +84,35 @@ after(async () => {
 });
 
 describe('the window', () => {
-    for (const [width, height, scale] of [[590, 347, 1], [1180, 694, 2], [2400, 1400, 3]]) {
-        it(`puts the controls at their places, ${scale} times the size in ${width}x${height}`, async () => {
-            const {page} = await open('', {width, height});
-            const offset = (width - 590 * scale) / 2;
-            const pixels = (twips) => twips / 15 * scale;
-            for (const [id, left, top, w, h] of controls) {
-                const box = await area(page, `#${id}`);
+    // The viewport's room beyond the window's at each scale, across and down.
+    for (const [scale, roomX, roomY] of [[1, 0, 0], [2, 0, 0], [3, 630, 359]]) {
+        it(`puts the controls at their places, ${scale} times the size`, async () => {
+            const pixels = (twips) => twips / design.twipsPerPixel * scale;
+            const [width, height] = [pixels(design.clientWidth) + roomX, pixels(design.clientHeight) + roomY];
+            const {page} = await open('', {width: Math.ceil(width), height: Math.ceil(height)});
+            const offset = (Math.ceil(width) - pixels(design.clientWidth)) / 2;
+            for (const {name, kind, left, top, width: w, height: h} of design.controls) {
+                // An answer box's place is its frame's, around the text.
+                const box = await page.$eval(`#${name}`, (element, framed) =>
+                    (framed ? element.parentElement : element).getBoundingClientRect().toJSON(),
+                                             kind === 'answerBox');
                 const expected = {x: offset + pixels(left), y: pixels(top), width: pixels(w), height: pixels(h)};
                 for (const key of Object.keys(expected)) {
                     assert.ok(Math.abs(box[key] - expected[key]) < 0.01,
-                              `${id} ${key}: ${box[key]} against ${expected[key]}`);
+                              `${name} ${key}: ${box[key]} against ${expected[key]}`);
                 }
             }
         });
     }
+
+    it('stacks the controls below the window\'s width at its original size, not at it', async () => {
+        const width = design.clientWidth / design.twipsPerPixel;
+        for (const [viewport, position] of [[width, 'absolute'], [width - 1, 'relative']]) {
+            const {page} = await open('', {width: viewport, height: 740});
+            assert.equal(await page.$eval('#Command1', (button) => getComputedStyle(button).position),
+                         position, `${viewport} pixels wide`);
+        }
+    });
 
     it('stacks the controls in one column in their focus order on a phone, and answers a tap', async () => {
         const {page} = await open('', {width: 360, height: 740, ratio: 3});
@@ -119,22 +134,16 @@ describe('the window', () => {
         }
     });
 
-    it('shows the window\'s title, captions and texts as the desktop has them, spaces and all', async () => {
+    it('shows the window\'s title, captions and texts as the desktop has them, spaces, colours and all', async () => {
         const {page} = await open();
-        const shown = await page.evaluate(() => [document.title, ...[
-            'Label1', 'Label2', 'Label4', 'Label5', 'Label6', 'Label7', 'Command1', 'Command2',
-        ].map((id) => document.getElementById(id).innerText)]);
-        assert.deepEqual(shown, [
-            'M.U.(r) Distancia/ Tiempo', 'Gráfica distancia/tiempo', 'Velocidad en cada tramo',
-            'Distancia al origen y  tiempo', 'Distancia total recorrida',
-            'La gráfica corresponde a un M.R.U realizado en varias etapas',
-            'Pulsa en"Nuevo Ejemplo" para obtener una gráfica. A partir de ella  calcula los datos '
-                + 'que correponden a  las ventanas de la derecha. Pulsando "Calcula" tendrás los '
-                + 'resultados correctos y podrás ver si coinciden con los obtenidos por ti.',
-            'Nuevo Ejemplo', 'Calcula',
-        ]);
-        assert.equal(shown[6].length, 236);
-        assert.equal(await page.$eval('#Label1', (label) => getComputedStyle(label).color), 'rgb(255, 0, 0)');
+        assert.equal(await page.title(), design.title);
+        const written = design.controls.filter((control) => ['button', 'label'].includes(control.kind));
+        assert.equal(written.length, 9);
+        for (const {name, text, textColour} of written) {
+            const shown = await page.$eval(`#${name}`, (element) =>
+                ({text: element.innerText, colour: getComputedStyle(element).color}));
+            assert.deepEqual(shown, {text, colour: textColour ?? 'rgb(0, 0, 0)'}, name);
+        }
     });
 
     it('opens with the graph focused, the boxes empty, and moves the focus in the desktop order', async () => {
@@ -210,9 +219,9 @@ describe('the graph', () => {
         it(`is drawn crisp at a device-pixel ratio of ${ratio}, and again after a resize`, async () => {
             const {page} = await open('?seed=2026&exercise=1', {width: 590, height: 347, ratio});
             await linkedExample(page);
-            const axis = (p) => p.$eval('#Picture1', (canvas) => {
+            const axis = (p) => p.$eval('#Picture1', (canvas, areaWidth) => {
                 // The time axis runs along y = 2000 twips, logical pixel 133.
-                const unit = canvas.width / 301;
+                const unit = canvas.width / areaWidth;
                 const context = readBack(canvas);
                 const x = Math.round(100 * unit);
                 const column = [...context.getImageData(x, 0, 1, canvas.height).data];
@@ -221,12 +230,13 @@ describe('the graph', () => {
                     if (column[4 * y] === 0 && column[4 * y + 1] === 0 && column[4 * y + 2] === 255)
                         blue.push(y);
                 return {unit, width: canvas.width, blue};
-            });
+            }, design.pictureAreaWidth);
             const before = await axis(page);
-            assert.equal(before.width, 301 * ratio);
+            assert.equal(before.width, design.pictureAreaWidth * ratio);
             assert.deepEqual(before.blue, Array.from({length: ratio}, (_, i) => 133 * ratio + i));
             await page.setViewport({width: 1180, height: 694, deviceScaleFactor: ratio});
-            await page.waitForFunction((w) => document.getElementById('Picture1').width === w, {}, 602 * ratio);
+            await page.waitForFunction((w) => document.getElementById('Picture1').width === w, {},
+                                    2 * design.pictureAreaWidth * ratio);
             await frame(page);
             const resized = await axis(page);
             assert.deepEqual(resized.blue, Array.from({length: 2 * ratio}, (_, i) => 266 * ratio + i));
@@ -247,19 +257,19 @@ describe('typed answers', () => {
         await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
         await page.click('#Command2');
         assert.deepEqual(await boxes(page), answers);
-        const rows = await page.$$eval('#Box2 .marks > div', (all) => all.map((row) => ({
+        const rows = await page.$$eval(markRows('Text2'), (all) => all.map((row) => ({
             mark: row.className, colour: getComputedStyle(row).backgroundColor})));
         assert.deepEqual(rows, [
-            {mark: 'right', colour: 'rgb(200, 240, 200)'},
-            {mark: 'wrong', colour: 'rgb(250, 205, 205)'},
-            {mark: 'right', colour: 'rgb(200, 240, 200)'},
+            {mark: 'right', colour: design.rightMarkTint},
+            {mark: 'wrong', colour: design.wrongMarkTint},
+            {mark: 'right', colour: design.rightMarkTint},
         ]);
         const summary = await page.$eval('#Text2', (box) =>
             document.getElementById(box.getAttribute('aria-describedby')).textContent);
         assert.match(summary,
                      /^Línea 1: correcta .* Línea 2: incorrecta \(tu respuesta: 9,99\)\. Línea 3: correcta/);
 
-        const secondLine = await area(page, '#Box2 .marks > div:nth-child(2)');
+        const secondLine = await area(page, `${markRows('Text2')}:nth-child(2)`);
         await page.mouse.move(secondLine.x + 10, secondLine.y + secondLine.height / 2);
         // The core's note on the line, which quotes what was typed.
         const note = await shownNote(page);
@@ -285,9 +295,9 @@ describe('typed answers', () => {
         await page.click('#Text1', {clickCount: 3});
         await page.keyboard.type('40');
         await page.click('#Command2');
-        assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1);
+        assert.equal(await marks(page, `${markRows('Text1')}.wrong`), 1);
         await page.click('#Command2');
-        assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1, 'the same answers again keep the marks');
+        assert.equal(await marks(page, `${markRows('Text1')}.wrong`), 1, 'the same answers again keep the marks');
         await page.click('#Command1');
         await page.click('#Command2');
         const secondAnswer = (await boxes(page))[0];
@@ -296,7 +306,7 @@ describe('typed answers', () => {
         await page.focus('#Text1');
         await press(page, ['Control'], 'KeyZ');
         assert.equal((await boxes(page))[0], '40');
-        assert.equal(await marks(page, '#Box1 .marks > *'), 0);
+        assert.equal(await marks(page, markRows('Text1')), 0);
         assert.equal(await page.$eval('#Text1', (box) => box.hasAttribute('aria-describedby')), false);
         await press(page, ['Control'], 'KeyY');
         assert.equal((await boxes(page))[0], secondAnswer);
@@ -307,7 +317,7 @@ describe('typed answers', () => {
 
         await press(page, ['Control'], 'KeyZ');
         await page.click('#Command2');
-        assert.equal(await marks(page, '#Box1 .marks > .wrong'), 1, 'the typed text is read again');
+        assert.equal(await marks(page, `${markRows('Text1')}.wrong`), 1, 'the typed text is read again');
     });
 
     it('lose their tints and signs on edit and with the next example', async () => {
@@ -316,22 +326,22 @@ describe('typed answers', () => {
         await page.type('#Text2', '0,58\n7\n-2,25');
         await page.click('#Command2');
         // A tick is the corner of a dark green border; a cross two dark red bars.
-        const signs = await page.$$eval('#Box2 .marks > div', (rows) => rows.map((row) => {
+        const signs = await page.$$eval(markRows('Text2'), (rows, right, wrong) => rows.map((row) => {
             const [before, after] = ['::before', '::after'].map((part) => getComputedStyle(row, part));
-            return after.borderBottomColor === 'rgb(0, 100, 0)' && after.borderBottomWidth !== '0px' ? 'tick'
-                : before.backgroundColor === 'rgb(160, 0, 0)' && after.backgroundColor === 'rgb(160, 0, 0)' ? 'cross'
+            return after.borderBottomColor === right && after.borderBottomWidth !== '0px' ? 'tick'
+                : before.backgroundColor === wrong && after.backgroundColor === wrong ? 'cross'
                 : 'none';
-        }));
+        }), design.rightMarkSign, design.wrongMarkSign);
         assert.deepEqual(signs, ['tick', 'cross', 'tick']);
         await page.focus('#Text2');
         await page.keyboard.type('1');
-        assert.equal(await marks(page, '#Box2 .marks > *'), 0);
+        assert.equal(await marks(page, markRows('Text2')), 0);
 
         await page.click('#Command2');
         await page.click('#Text2', {clickCount: 3});
         await page.keyboard.type('40');
         await page.click('#Command2');
-        assert.equal(await marks(page, '#Box2 .marks > *'), 3);
+        assert.equal(await marks(page, markRows('Text2')), 3);
         await page.click('#Command1');
         await frame(page);
         assert.equal(await marks(page, '.marks > *'), 0);
@@ -355,7 +365,7 @@ describe('typed answers', () => {
                          'No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.');
         }
         await page.click('#Command2');
-        assert.equal(await page.$eval('#Box3 .marks > div', (row) => row.className), 'wrong');
+        assert.equal(await page.$eval(markRows('Text3'), (row) => row.className), 'wrong');
         await page.click('#Text1', {clickCount: 3});
         await page.keyboard.type('7');
         assert.equal((await boxes(page))[0], '7');
@@ -429,8 +439,11 @@ describe('the languages', () => {
         const linguas = readFileSync(join(root, 'po/LINGUAS'), 'utf8').split('\n').filter((line) => line);
         assert.deepEqual(linguas, translated);
         const {page} = await open();
-        assert.deepEqual(await page.$$eval('#Language option', (all) => all.map((option) => option.value)),
-                         ['es', ...translated]);
+        // Each named in its own language by its catalogue, or by its code until it says.
+        assert.deepEqual(await page.$$eval('#Language option', (all) => all.map((option) =>
+                                               [option.value, option.lang, option.textContent])),
+                         [['es', 'es', design.ownLanguageName], ...translated.map((code) =>
+                             [code, code, catalogue(code)[design.ownLanguageName] ?? code])]);
         for (const code of translated) {
             for (const [, , msgid] of pageTexts)
                 assert.ok(catalogue(code)[msgid], `${code}: ${msgid}`);
@@ -452,7 +465,7 @@ describe('the languages', () => {
         } finally {
             rmSync(work, {recursive: true, force: true});
         }
-        const html = readFileSync(join(root, 'web/index.html'), 'utf8');
+        const html = readFileSync(join(paths.site, 'index.html'), 'utf8');
         for (const [, , msgid] of pageTexts)
             assert.ok(html.includes(msgid), msgid);
     });
@@ -483,10 +496,10 @@ describe('the languages', () => {
                 assert.equal(await page.$eval('#Language', (select) => select.value), code);
                 assert.equal(await page.title(), inLanguage(code, 'M.U.(r) Distancia/ Tiempo'));
                 // The graph's description aside, which the core has written.
-                assert.deepEqual((await shownTexts(page)).slice(0, 2),
-                                 pageTexts.slice(0, 2).map(([, , msgid]) => inLanguage(code, msgid)));
-                assert.deepEqual((await shownTexts(page)).slice(3),
-                                 pageTexts.slice(3).map(([, , msgid]) => inLanguage(code, msgid)));
+                const graph = pageTexts.findIndex(([, attribute]) => attribute === 'aria-label');
+                const besides = (texts) => texts.filter((text, n) => n !== graph);
+                assert.deepEqual(besides(await shownTexts(page)),
+                                 besides(pageTexts.map(([, , msgid]) => inLanguage(code, msgid))));
                 if (code === 'es')
                     assert.equal(await page.$eval('#notice', (notice) => notice.hidden), true);
 
