@@ -12,4 +12,6 @@ new_debian() {
         exit 1
     }
     rm -f "$1.log"
+    # mktemp's folder is root's alone, which as the chroot's / would lock every other user out.
+    chmod 755 "$1"
 }
