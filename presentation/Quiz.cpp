@@ -131,7 +131,9 @@ std::string exactValue(int numerator, int denominator)
 {
     constexpr int decimals = 10;
     int rest = std::abs(numerator);
-    std::string digits = (numerator < 0 ? "-" : "") + std::to_string(rest / denominator);
+    // Appended, not prefixed: GCC 12 at -O3 warns wrongly about "-" + std::string (-Wrestrict).
+    std::string digits = numerator < 0 ? "-" : "";
+    digits += std::to_string(rest / denominator);
     rest %= denominator;
     if (rest != 0)
         digits += '.';

@@ -32,13 +32,19 @@ mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
 mount -t tmpfs tmpfs "$root/dev/shm"
+# The network's certificate authorities are this machine's (a proxy's or a company's
+# besides Debian's), for apt, git and npm alike; node, which keeps its own list, is told.
+mkdir -p "$root/usr/local/share/ca-certificates"
+cp /etc/ssl/certs/ca-certificates.crt "$root/usr/local/share/ca-certificates/this-machine.crt"
+chroot "$root" update-ca-certificates >/dev/null
 git clone --quiet --no-checkout "$PWD" "$root/root/distancia-tiempo"
 git -C "$root/root/distancia-tiempo" checkout --quiet "$commit"
 
-# A root shell's plain environment: no locale, no display, no settings of this machine.
+# A root shell's plain environment, no locale and no display, but for node's authorities.
 in_clone() {
     chroot "$root" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root sh -c "cd /root/distancia-tiempo && $1"
+        HOME=/root NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
+        sh -c "cd /root/distancia-tiempo && $1"
 }
 timed() {
     start=$(date +%s)
