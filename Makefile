@@ -120,8 +120,8 @@ package-check: package
 	./scripts/package-check.sh $(PACKAGE_DIR)
 
 # As root: README's two commands, `make test` and `make run`, in a fresh Debian 12 chroot
-# holding only a compiler, CMake, make and git, on a clone of the last commit. Takes
-# most of an hour; not part of `make test`.
+# holding only a compiler, CMake, make and git, on a clone of the last commit. Takes a
+# quarter of an hour or more; not part of `make test`.
 fresh-check:
 	./scripts/fresh-check.sh
 

@@ -3,8 +3,7 @@
 # only a compiler, CMake, make and git, and a clone of this repository's last commit
 # (what is not committed is not tried). There `make test` must pass, and `make run` must
 # keep its window open until stopped. Everything comes from the network, as on a new
-# machine, so it takes the better part of an hour. Run as root; nothing stays mounted
-# or behind.
+# machine: a quarter of an hour or more. Run as root; nothing stays mounted or behind.
 set -eu
 cd "$(dirname "$0")/.."
 . ./scripts/fresh-debian.sh
@@ -17,7 +16,8 @@ root=$(mktemp -d /var/tmp/fresh-check.XXXXXX)
 clean_up() {
     # Whatever still runs in the chroot would keep its mounts busy.
     for link in /proc/[0-9]*/root; do
-        [ "$(readlink "$link" 2>/dev/null)" != "$root" ] || kill -KILL "$(basename "$(dirname "$link")")" 2>/dev/null || true
+        [ "$(readlink "$link" 2>/dev/null)" != "$root" ] ||
+            kill -KILL "$(basename "$(dirname "$link")")" 2>/dev/null || true
     done
     for mount in dev/shm dev sys proc; do
         ! mountpoint -q "$root/$mount" || umount "$root/$mount" || umount --lazy "$root/$mount"
@@ -33,7 +33,7 @@ mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
 mount -t tmpfs tmpfs "$root/dev/shm"
 # The network's certificate authorities are this machine's (a proxy's or a company's
-# besides Debian's), for apt, git and npm alike; node, which keeps its own list, is told.
+# besides Debian's), for apt, git and npm alike, and node is pointed to them too.
 mkdir -p "$root/usr/local/share/ca-certificates"
 cp /etc/ssl/certs/ca-certificates.crt "$root/usr/local/share/ca-certificates/this-machine.crt"
 chroot "$root" update-ca-certificates >/dev/null
@@ -50,7 +50,8 @@ timed() {
     start=$(date +%s)
     status=0
     in_clone "$1" || status=$?
-    echo "$1: exit $status after $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
+    seconds=$(($(date +%s) - start))
+    echo "$1: exit $status after $((seconds / 60)) min $((seconds % 60)) s"
 }
 
 timed "make test"
