@@ -10,7 +10,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 WEB_DIR ?= build-web
 
-.PHONY: all deps build run test pot web web-deps web-test run-web bench-web check coverage fuzz install package lint-package package-check bench clean
+.PHONY: all deps build run test pot web web-deps web-test run-web bench-web check coverage fuzz install package lint-package package-check fresh-check bench clean
 
 all: build
 
@@ -118,6 +118,12 @@ lint-package: package
 # looks for anything left behind. Takes minutes; not part of `make test`.
 package-check: package
 	./scripts/package-check.sh $(PACKAGE_DIR)
+
+# As root: README's two commands, `make test` and `make run`, in a fresh Debian 12 chroot
+# holding only a compiler, CMake, make and git, on a clone of the last commit. Takes a
+# quarter of an hour or more; not part of `make test`.
+fresh-check:
+	./scripts/fresh-check.sh
 
 # Release build; prints each figure as a ratio against its baseline.
 bench: deps

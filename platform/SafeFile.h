@@ -13,7 +13,7 @@ struct FileWriteResult {
     enum class Outcome { Written, Cancelled, Failed };
 
     Outcome outcome = Outcome::Written;
-    QString message; // in Spanish, for a failure
+    QString message; // in the chosen language, for a failure
 };
 
 // `write` fills the device and answers false to cancel.

@@ -107,6 +107,7 @@ std::string exactValue(int numerator, int denominator)
 {
     constexpr int decimals = 10;
     int rest = std::abs(numerator);
+    // Appended, not prefixed: GCC 12 at -O3 warns wrongly about "-" + std::string (-Wrestrict).
     std::string digits = numerator < 0 ? "-" : "";
     digits += std::to_string(rest / denominator);
     rest %= denominator;

@@ -2,24 +2,16 @@
 # Installs the built package into a fresh Debian 12 chroot with apt, checks that it pulls
 # in only what it declares, runs it (--version, a worksheet, the window), purges it and
 # checks that none of its files is left.
-# Run as root; the mirror is the one this machine's apt uses.
+# Run as root.
 set -eu
 cd "$(dirname "$0")/.."
 packages=$(realpath "$1")
 deb=$(ls "$packages"/distancia-tiempo_*.deb | grep -v dbgsym)
-./scripts/install-deps.sh debootstrap
-
-mirror=$(sed -n 's/^URIs: *\([^ ]*\/debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)
-[ -n "$mirror" ] || mirror=$(sed -n 's/^deb \(http[^ ]*\/debian\) .*/\1/p' /etc/apt/sources.list | head -n 1)
+. ./scripts/fresh-debian.sh
 
 root=$(mktemp -d /var/tmp/package-check.XXXXXX)
 trap 'rm -rf "$root"' EXIT
-echo "debootstrap bookworm into $root from $mirror"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 || {
-    cat "$root.log" >&2
-    exit 1
-}
-rm -f "$root.log"
+new_debian "$root"
 cp "$deb" "$root/tmp/package.deb"
 
 in_root() {
