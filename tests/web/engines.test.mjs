@@ -28,7 +28,8 @@ const boxes = (page) => page.evaluate(
 const description = (page) => page.evaluate(
     () => document.getElementById('Picture1').getAttribute('aria-label'));
 const verdicts = (page, box) => page.evaluate(
-    (id) => [...document.querySelectorAll(`#${id} .marks > div`)].map((row) => row.className), box);
+    (id) => [...document.querySelectorAll(`.answer:has(> #${id}) > .marks > div`)]
+        .map((row) => row.className), box);
 const firstExample = (page) => page.waitFor(
     () => document.getElementById('Text1').value === ' '
         && document.getElementById('Picture1').getAttribute('aria-label').startsWith('Tramo'));
@@ -98,7 +99,7 @@ const scenarios = [
         await typedOver(page, 'Text3', answers[2]);
         await page.click('#Command2');
         assert.deepEqual(await boxes(page), answers);
-        const marks = [await verdicts(page, 'Box2'), await verdicts(page, 'Box3')];
+        const marks = [await verdicts(page, 'Text2'), await verdicts(page, 'Text3')];
         assert.deepEqual(marks[0], ['right', 'wrong', 'right']);
         assert.ok(marks[1].length > 0 && marks[1].every((verdict) => verdict === 'right'), marks[1].join());
         return {marks};
@@ -111,11 +112,11 @@ const scenarios = [
         await typedOver(page, 'Text1', '40');
         await page.click('#Command2');
         assert.equal((await boxes(page))[0], total);
-        assert.deepEqual(await verdicts(page, 'Box1'), ['wrong']);
+        assert.deepEqual(await verdicts(page, 'Text1'), ['wrong']);
         await page.focus('#Text1');
         await page.press('z', ['Control']);
         assert.equal((await boxes(page))[0], '40');
-        assert.deepEqual(await verdicts(page, 'Box1'), []);
+        assert.deepEqual(await verdicts(page, 'Text1'), []);
         await page.press('y', ['Control']);
         assert.equal((await boxes(page))[0], total);
     }],
