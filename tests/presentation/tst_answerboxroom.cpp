@@ -60,6 +60,9 @@ private slots:
             << "" << 0 << 0 << QString(499, 'x') + grinning << QString(499, 'x') << true;
         QTest::addRow("a pair that fits is kept") << "" << 0 << 0 << QString(498, 'x') + grinning
                                                   << QString(498, 'x') + grinning << false;
+        QTest::addRow("a pair right before the cut is kept")
+            << "" << 0 << 0 << QString(498, 'x') + grinning + "y" << QString(498, 'x') + grinning
+            << true;
         QTest::addRow("many lines, cut at the text's end")
             << "" << 0 << 0 << lines(1 << 14, 59, '7') << lines(167, 59, '7').left(longestText)
             << true;
