@@ -12,6 +12,7 @@
 #include "WindowLook.h"
 #include "WrappingButton.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -52,7 +53,14 @@ Form1::Form1(Translations& translations, std::unique_ptr<RandomSource> random, Q
     setMinimumSize(clientSize(m_zoomPercent));
     resize(clientSize(m_zoomPercent));
 
+    // Qt readies its style with the application's font as the first controls are made:
+    // made in the window's type, the first frame loads that one font, not the desktop's
+    // too. Menus and dialogs keep the desktop's.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(font());
     createControls();
+    QApplication::setFont(desktopFont);
+
     Form_Load(std::move(random));
     addGraphMenu(*this, *Picture1, *m_drill, *Command1, translations);
 }

@@ -2,6 +2,7 @@
 #include "Translations.h"
 #include "WindowDesign.h"
 #include "WindowDriver.h"
+#include "WindowLook.h"
 #include "WrappingButton.h"
 #include "ZoomActions.h"
 
@@ -219,6 +220,19 @@ private slots:
         QCOMPARE(m_window->control<QPushButton>("Command2")->text(), "Calcula");
         QCOMPARE(m_window->control<QLabel>("Label7")->text().size(), 236);
         QCOMPARE(m_window->control<QLabel>("Label1")->palette().color(QPalette::WindowText), red);
+    }
+
+    // The window and its controls are in the window's type; menus and dialogs, which take
+    // the application's font, keep the desktop's whatever the window did to make itself.
+    void windowTypeForTheWindowOnly()
+    {
+        const QFont desktop = QApplication::font();
+        m_window.reset();
+        createForm();
+        QCOMPARE(QApplication::font(), desktop);
+        QCOMPARE(m_window->form().font().family(), QString::fromLatin1(windowFontFamily));
+        QCOMPARE(m_window->control<QLabel>("Label7")->font(), m_window->form().font());
+        QVERIFY(m_window->form().font() != desktop);
     }
 
     void startsEmpty()
