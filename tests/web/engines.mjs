@@ -3,10 +3,14 @@
 // Each is launched speaking a locale, with pages of a size, and its pages answer the same
 // few commands.
 
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
 import puppeteer from 'puppeteer-core';
 
 import {launchBrowser, watch, watchedPage} from './browser.mjs';
-import {launchWebKit} from './webdriver.mjs';
+import {launchWebKit, localeEnvironment} from './webdriver.mjs';
 
 // A Puppeteer page with the commands of a WebKitGTK page, and the problems it showed.
 class PuppeteerPage {
@@ -67,15 +71,20 @@ async function launchChromium({locale, viewport}) {
     };
 }
 
+// The pages' language from the browser's preference, their number formats from the system
+// locale it is started in: Debian 12's first Firefox ESR (140) has no locale override in
+// WebDriver BiDi.
 async function launchFirefox({locale, viewport}) {
+    const folder = mkdtempSync(join(tmpdir(), 'distancia-tiempo-firefox-'));
     const browser = await puppeteer.launch({
         browser: 'firefox',
         protocol: 'webDriverBiDi',
         executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
         headless: true,
+        env: localeEnvironment(locale, folder),
+        extraPrefsFirefox: {'intl.accept_languages': locale, 'intl.regional_prefs.use_os_locales': true},
     });
-    // Every page's language and number formats; Puppeteer itself offers no such call.
-    await browser.connection.send('emulation.setLocaleOverride', {locale, userContexts: ['default']});
+    browser.on('disconnected', () => rmSync(folder, {recursive: true, force: true}));
     return {
         async newPage() {
             const page = await browser.newPage();

@@ -178,15 +178,21 @@ class WebDriverSession {
     }
 }
 
-// The browser speaks `locale` (such as es-ES): its language and its number formats. The
-// locale is compiled here, so that the machine's own locales do not matter. Its pages
-// are `viewport` in size.
-export async function launchWebKit({locale, viewport}) {
+// The environment of a program that speaks `locale` (such as es-ES) as its system locale,
+// compiled into `folder`, so that the machine's own locales do not matter.
+export function localeEnvironment(locale, folder) {
     const name = locale.replace('-', '_');
     const glibcLocale = `${name}.UTF-8`;
+    execFileSync('localedef', ['-i', name, '-f', 'UTF-8', join(folder, glibcLocale)]);
+    return {...process.env, LOCPATH: folder, LC_ALL: glibcLocale};
+}
+
+// The browser speaks `locale` (such as es-ES): its language and its number formats. Its
+// pages are `viewport` in size.
+export async function launchWebKit({locale, viewport}) {
     const session = new WebDriverSession(mkdtempSync(join(tmpdir(), 'distancia-tiempo-webkit-')), viewport);
     try {
-        execFileSync('localedef', ['-i', name, '-f', 'UTF-8', join(session.work, glibcLocale)]);
+        const environment = localeEnvironment(locale, session.work);
         const xvfb = spawn('Xvfb', ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'],
                            {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
         session.processes.push(xvfb);
@@ -194,7 +200,7 @@ export async function launchWebKit({locale, viewport}) {
         const port = await freePort();
         session.processes.unshift(spawn('WebKitWebDriver', [`--port=${port}`], {
             stdio: 'ignore',
-            env: {...process.env, DISPLAY: display, LOCPATH: session.work, LC_ALL: glibcLocale},
+            env: {...environment, DISPLAY: display},
         }));
         session.address = `http://127.0.0.1:${port}`;
         await session.start();
