@@ -85,11 +85,18 @@ async function launchFirefox({locale, viewport}) {
         extraPrefsFirefox: {'intl.accept_languages': locale, 'intl.regional_prefs.use_os_locales': true},
     });
     browser.on('disconnected', () => rmSync(folder, {recursive: true, force: true}));
+    // The browsing contexts open, by their ids.
+    const contexts = async () => (await browser.connection.send('browsingContext.getTree', {maxDepth: 0}))
+        .result.contexts.map((context) => context.context);
     return {
         async newPage() {
+            const before = await contexts();
             const page = await browser.newPage();
             const problems = watch(page);
-            await page.setViewport(viewport);
+            // Sized by WebDriver BiDi's own command: Puppeteer's setViewport also overrides
+            // the screen's orientation, which Firefox ESR 140 does not know.
+            const context = (await contexts()).find((id) => !before.includes(id));
+            await browser.connection.send('browsingContext.setViewport', {context, viewport});
             return new PuppeteerPage(page, problems);
         },
         close: () => browser.close(),
