@@ -1,6 +1,7 @@
 # Sourced by the checks that try the program on a fresh Debian 12: new_debian ROOT
 # [PACKAGE,...] debootstraps bookworm's minimal system, plus the packages named, into the
-# folder ROOT, from the mirror this machine's apt uses. Run as root.
+# folder ROOT, from the mirror this machine's apt uses, with the sources a new Debian 12
+# has. Run as root.
 ./scripts/install-deps.sh debootstrap
 
 new_debian() {
@@ -12,6 +13,13 @@ new_debian() {
         exit 1
     }
     rm -f "$1.log"
+    # As Debian's installer leaves a new system: the release with its updates and its
+    # security updates, which bring what a school PC's Debian 12 has (Firefox ESR among them).
+    cat >"$1/etc/apt/sources.list" <<SOURCES
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb ${mirror%/debian}/debian-security bookworm-security main
+SOURCES
     # mktemp's folder is root's alone, which as the chroot's / would lock every other user out.
     chmod 755 "$1"
 }
