@@ -1,6 +1,7 @@
-// Refreshes the README's pictures of the page, at a desktop's width and a phone's, from
-// the built site in headless Chromium: a worksheet's exercise with typed answers marked
-// and the note of a wrong one showing.
+// Refreshes the README's pictures of the page from the built site in headless Chromium:
+// a worksheet's exercise with typed answers marked and the note of a wrong one showing, at
+// a desktop's width, on a phone, at 200 % zoom on a 1280 by 800 screen, and in a dark
+// high-contrast theme.
 //
 // Usage: node scripts/screenshot-web.mjs [SITE_DIR]   (after make web)
 
@@ -14,8 +15,13 @@ const docs = join(dirname(fileURLToPath(import.meta.url)), '../docs');
 const server = await serve(process.argv[2] ?? paths.site);
 const browser = await launchBrowser();
 try {
-    for (const [name, width, height, ratio] of [['web-desktop', 1024, 620, 1], ['web-phone', 390, 844, 2]]) {
+    const forcedColours = [{name: 'forced-colors', value: 'active'}, {name: 'prefers-color-scheme', value: 'dark'}];
+    for (const [name, width, height, ratio, media] of [['web-desktop', 1024, 620, 1, []],
+                                                       ['web-phone', 390, 844, 2, []],
+                                                       ['web-zoom-200', 640, 400, 2, []],
+                                                       ['web-forced-colours', 1024, 620, 1, forcedColours]]) {
         const {page} = await watchedPage(browser, {width, height, ratio, locale: 'es-ES'});
+        await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {features: media});
         await page.goto(`http://127.0.0.1:${server.address().port}/?seed=2026&exercise=1`, {waitUntil: 'load'});
         await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
         await page.type('#Text2', 'v1 = 0,25 m/s\nv2 = 0,8\nv3 = -9/4');

@@ -3,13 +3,20 @@
 //
 // Usage: node scripts/serve-web.mjs FOLDER [PORT]   (port 0 or none: any free port)
 
-import {createServer} from 'node:http';
+import {createHash} from 'node:crypto';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize, sep} from 'node:path';
+import {createServer} from 'node:http';
 import {pathToFileURL} from 'node:url';
 
-export const contentSecurityPolicy
-    = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'";
+// The policy for a page: its own files only, and of inline scripts only those it holds,
+// each allowed by its digest.
+export function contentSecurityPolicy(page) {
+    const inline = [...page.matchAll(/<script>([^]*?)<\/script>/g)].map(([, script]) =>
+        ` 'sha256-${createHash('sha256').update(script).digest('base64')}'`);
+    return `default-src 'self'; script-src 'self' 'wasm-unsafe-eval'${inline.join('')}; `
+        + "style-src 'self' 'unsafe-inline'";
+}
 
 const types = {
     '.html': 'text/html; charset=utf-8',
@@ -35,7 +42,7 @@ export function serve(folder, port = 0) {
             const body = await readFile(file);
             response.writeHead(200, {
                 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-                'Content-Security-Policy': contentSecurityPolicy,
+                'Content-Security-Policy': contentSecurityPolicy(extname(file) === '.html' ? body.toString() : ''),
                 'Cache-Control': 'no-cache',
             });
             response.end(body);

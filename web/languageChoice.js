@@ -18,8 +18,9 @@ export function chosenLanguage(codes, query, remembered, preferred) {
     const speaks = (code) => codes.includes(code);
     const otherwise = [remembered, ...preferred].filter((tag) => tag).map(primary).find(speaks)
         ?? programLanguage;
-    const asked = new URLSearchParams(query).get('lang');
-    if (asked === null)
+    // An empty ?lang= asks for nothing.
+    const asked = new URLSearchParams(query).get('lang')?.trim();
+    if (!asked)
         return {code: otherwise};
     return speaks(primary(asked)) ? {code: primary(asked)} : {code: otherwise, unknown: asked};
 }

@@ -5,10 +5,8 @@
 
 import {programLanguage} from './languageChoice.js';
 import {loadCatalogue} from './resources.js';
+import {gettingReadyNote, translatable} from './translatable.js';
 import {windowDesign} from './windowDesign.js';
-
-// Marks a text for xgettext where it is defined away from where it is translated.
-export const translatable = (msgid) => msgid;
 
 // The chosen language's translations; a text it lacks stays Spanish.
 let translations = {};
@@ -32,6 +30,7 @@ export const pageTexts = [
     // TRANSLATORS: the label of the page's choice of language; keep the word "Idioma" too if
     // it is not a close cognate, so that whoever does not read the language can find the way back.
     ['#LanguageLabel', null, translatable('Idioma')],
+    ['#loading', null, gettingReadyNote],
 ];
 
 function catalogue(code) {

@@ -1,9 +1,12 @@
-// Start-up: the window is already painted from HTML and CSS; here the page takes its
+// Start-up: the window is already painted from HTML and CSS, and laid out by the page's
+// first script (early.js), which has kept any click made since; here the page takes its
 // language, the core arrives, the buttons are wired to the drill, the graph follows the
 // canvas's size, and a worksheet's link (?seed=S&exercise=K) opens that sheet's exercise.
+// Nothing here takes the focus from where the student has put it.
 
 import {AnswerBox} from './answerBox.js';
 import {CanvasSurface} from './canvasSurface.js';
+import {startEarly} from './early.js';
 import {chosenLanguage, programLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
 import {translated, useLanguage} from './languages.js';
 import {loadCore} from './resources.js';
@@ -45,15 +48,35 @@ function sheetExercise(core, query) {
     return {seed, exercise};
 }
 
+const early = startEarly();
+
 // Notices add up: a link may hold both a language and a worksheet the page cannot show.
 function showNotice(text) {
     const notice = document.getElementById('notice');
     notice.textContent = notice.hidden ? text : `${notice.textContent} ${text}`;
     notice.hidden = false;
+    early.layout.changed();
 }
 
 // Longer codes than any language's are cut, so that a notice keeps to its place.
 const longestShownCode = 20;
+
+// A code as the link has it, cut to the characters a reader sees as one each, so that
+// no emoji or accent is cut in half.
+function shownCode(code) {
+    const characters = 'Segmenter' in Intl
+        ? [...new Intl.Segmenter().segment(code)].map((part) => part.segment) : [...code];
+    return characters.length > longestShownCode
+        ? `${characters.slice(0, longestShownCode).join('')}…` : code;
+}
+
+// Says what a button has just done, for a screen reader, without moving the focus. The
+// region is emptied first, so that the same words twice are said twice.
+function announce(text) {
+    const region = document.getElementById('announcement');
+    region.textContent = '';
+    requestAnimationFrame(() => { region.textContent = text; });
+}
 
 // The language the page opens in, and the page's choice of language, which switches the
 // page's texts and what the core has written (retranslate: the graph, its description and
@@ -79,6 +102,7 @@ function startLanguage(retranslate) {
                 history.replaceState(history.state, '', address);
             }
             retranslate();
+            early.layout.changed();
         }, () => {
             select.value = shown;
         });
@@ -90,11 +114,9 @@ function startLanguage(retranslate) {
     });
     return opened.then(() => {
         if (unknown !== undefined) {
-            const named = unknown.length > longestShownCode
-                ? `${unknown.slice(0, longestShownCode)}…` : unknown;
             // TRANSLATORS: %1 is the code of a language as the link has it (?lang=...).
             // xgettext:qt-format
-            showNotice(translated('El enlace pide un idioma que la página no tiene, «%1».', named));
+            showNotice(translated('El enlace pide un idioma que la página no tiene, «%1».', shownCode(unknown)));
         }
     });
 }
@@ -108,6 +130,7 @@ function start() {
     // Texts of the page's language, for the core, whichever language that is by then.
     const catalogue = {text: (msgid) => translated(msgid)};
     let drill = null;
+    let hasExample = false;
     const language = startLanguage(() => drill?.retranslate());
 
     // The core is fetched once the window has been painted, and clicks made while it is
@@ -129,14 +152,39 @@ function start() {
         // A sheet's link opens showing its exercise.
         for (let n = 0; n < (sheet?.exercise ?? 0); ++n)
             drill.newExample();
+        hasExample = sheet?.exercise > 0;
         return drill;
     });
-    // A core that failed to load has said so in the notice already.
+    // Ready, or failed and said so: either way no longer getting ready.
+    const settled = () => document.documentElement.classList.add('ready');
+    ready.then(settled, settled);
+    // A click made before the core arrived happens once it has. A core that failed to
+    // load has said so in the notice already.
     const whenReady = (action) => () => ready.then(action, () => {});
-    document.getElementById('Command1')
-        .addEventListener('click', whenReady((drill) => drill.newExample()));
-    document.getElementById('Command2')
-        .addEventListener('click', whenReady((drill) => drill.calculate()));
+    document.getElementById('Command1').addEventListener('click', whenReady((drill) => {
+        drill.newExample();
+        hasExample = true;
+        // TRANSLATORS: said to a screen reader after "Nuevo Ejemplo"; %1 is the new graph's description.
+        // xgettext:qt-format
+        announce(translated('Nuevo ejemplo. %1', canvas.getAttribute('aria-label')));
+    }));
+    document.getElementById('Command2').addEventListener('click', whenReady((drill) => {
+        drill.calculate();
+        // "Calcula" does nothing before the first example, and says nothing then.
+        if (!hasExample)
+            return;
+        const marks = boxes.flatMap((box) => box.marks);
+        const right = marks.filter((mark) => mark.right).length;
+        announce(marks.length === 0
+            // TRANSLATORS: said to a screen reader after "Calcula" when nothing was typed.
+            ? translated('Las respuestas correctas están en las tres cajas.')
+            // TRANSLATORS: said to a screen reader after "Calcula" marks typed lines.
+            // xgettext:qt-format
+            : translated('Líneas bien: %1. Líneas mal: %2. Las respuestas correctas están en las cajas.',
+                         right, marks.length - right));
+    }));
+    for (const button of early.takeClicks())
+        button.click();
 
     const refit = () => {
         if (surface.fit())
@@ -144,7 +192,7 @@ function start() {
     };
     new ResizeObserver(refit).observe(canvas);
     window.addEventListener('resize', refit);
-    canvas.focus();
+    document.fonts.load(fontLoad).then(() => early.layout.measured());
     ready.catch(() => showNotice(
         translated('Este navegador no ha podido cargar el programa. Prueba con uno más reciente.')));
 }

@@ -2,13 +2,18 @@
 // sheet's custom properties, from the core's design (page_design's JSON); each control
 // carries its place in twips, and page.css scales them. Also the page's choice of language.
 
+// The grey of the desktop's window, behind the page.
+const windowBackground = [239, 239, 239];
+// WCAG's least contrast for text of ordinary size.
+const textContrast = 4.5;
+
 const escaped = (text) => text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
 const attribute = (text) => escaped(text).replaceAll('"', '&quot;');
 
-// The order the controls are read in, and stack in on a phone: the focusable ones in
-// keyboard order, each heading just before its box, and the labels of no box where they
-// lie from top to bottom, those above the graph before it and the others after.
-function readingOrder(controls) {
+// The order the controls are read in on the window: the focusable ones in keyboard
+// order, each heading just before its box, and the labels of no box where they lie from
+// top to bottom, those above the graph before it and the others after.
+function windowOrder(controls) {
     const graph = controls.find((control) => control.kind === 'graph');
     const free = controls.filter((control) => control.kind === 'label' && !control.heads)
         .sort((a, b) => a.top - b.top);
@@ -21,18 +26,63 @@ function readingOrder(controls) {
     ];
 }
 
+// The order the controls stack in, in one column: as on the window, except that the
+// answer boxes come as the window shows them from the top, and the buttons that follow
+// the first box in keyboard order ("Calcula") come after the last, so that a student
+// reading down meets the questions before the button that judges them.
+function stackedOrder(controls) {
+    const order = windowOrder(controls);
+    const boxes = order.filter((control) => control.kind === 'answerBox');
+    const heading = (box) => order.find((control) => control.heads === box.name);
+    const firstBox = order.indexOf(heading(boxes[0]) ?? boxes[0]);
+    const judges = order.filter((control, n) => n > firstBox && control.kind === 'button');
+    const answers = [...boxes].sort((a, b) => a.top - b.top)
+        .flatMap((box) => [heading(box), box].filter(Boolean));
+    const rest = order.filter((control) => !answers.includes(control) && !judges.includes(control));
+    return [...rest.slice(0, firstBox), ...answers, ...judges, ...rest.slice(firstBox)];
+}
+
+// Relative luminance, as WCAG reckons contrast.
+function luminance(rgb) {
+    const linear = rgb.map((channel) => {
+        const c = channel / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
+}
+
+function contrast(a, b) {
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// A text colour of the window as the page shows it: the design's own where it reads
+// well enough on the window's grey, else the nearest darker shade of it that does (the
+// title's pure red becomes rgb(220, 0, 0)).
+export function readableColour(css) {
+    const rgb = css.match(/\d+/g).map(Number);
+    let scale = 1;
+    const shade = () => rgb.map((channel) => Math.floor(channel * scale));
+    while (contrast(shade(), windowBackground) < textContrast)
+        scale -= 1 / 256;
+    return `rgb(${shade().join(', ')})`;
+}
+
 function style(control) {
     const place = `--left: ${control.left}; --top: ${control.top}; `
         + `--width: ${control.width}; --height: ${control.height}`;
-    return control.textColour ? `${place}; color: ${control.textColour}` : place;
+    return control.textColour ? `${place}; color: ${readableColour(control.textColour)}` : place;
 }
 
-function element(control, graph) {
+// `overlay` goes over the graph: what the page shows there until its program is ready.
+function element(control, graph, overlay) {
     const {name, text} = control;
     const placed = `id="${name}" style="${style(control)}"`;
     switch (control.kind) {
     case 'graph':
-        return `<canvas ${placed} role="img" tabindex="0" aria-label="${attribute(text)}"></canvas>`;
+        return `<div class="graph" style="${style(control)}">`
+            + `<canvas id="${name}" role="img" tabindex="0" autofocus aria-label="${attribute(text)}"></canvas>`
+            + `${overlay}</div>`;
     case 'button':
         return `<button ${placed} type="button">${escaped(text)}</button>`;
     case 'answerBox':
@@ -47,14 +97,21 @@ function element(control, graph) {
     }
 }
 
-export function controlsHtml(design) {
+// The controls in the window's order, each marked with its place in the column's, for
+// the script that puts them in that order and for the style sheet until it has.
+export function controlsHtml(design, overlay) {
     const graph = design.controls.find((control) => control.kind === 'graph');
-    return readingOrder(design.controls).map((control) => element(control, graph)).join('\n');
+    const stacked = stackedOrder(design.controls);
+    return windowOrder(design.controls).map((control, n) => element(control, graph, overlay)
+        .replace(/^<(\w+)/, `$& data-window-order="${n}" data-stacked-order="${stacked.indexOf(control)}"`)
+        .replace(/style="/, `$&--stacked-order: ${stacked.indexOf(control)}; `))
+        .join('\n');
 }
 
 export function customPropertiesCss(design) {
     return `:root {
     --twips-per-pixel: ${design.twipsPerPixel};
+    --window: rgb(${windowBackground.join(', ')});
     --window-width: ${design.clientWidth};
     --window-height: ${design.clientHeight};
     --font-pixels: ${design.fontPixels};
@@ -70,6 +127,15 @@ export function customPropertiesCss(design) {
 }
 
 export const titleHtml = (design) => escaped(design.title);
+
+// What shows over the graph until the program is ready: that it is getting ready (in
+// Spanish until the page's language is known), or, where the page's scripts cannot run,
+// the note that says what they need, given as [code, text] in every language.
+export function graphOverlayHtml(gettingReady, blockedNote) {
+    return `<p id="loading">${escaped(gettingReady)}</p><p id="blocked">`
+        + blockedNote.map(([code, text]) => `<span lang="${code}">${escaped(text)}</span>`).join('')
+        + '</p>';
+}
 
 // Spanish, the program's own language, which has no catalogue, then the languages given
 // as [code, own name].

@@ -55,10 +55,11 @@ export function watch(page) {
 
 // A new page that records its problems. The browser's preferred languages
 // (navigator.languages, as an Accept-Language list) are Spanish unless given; `locale`,
-// the language of its number formats, is separate.
-export async function watchedPage(browser, {width = 590, height = 347, ratio = 1, locale,
-                                            languages = 'es-ES,es'} = {}) {
-    const page = await browser.newPage();
+// the language of its number formats, is separate. It opens as the window at twice its size,
+// in the browser's context given (a fresh one for a first visit).
+export async function watchedPage(browser, {width = 1180, height = 694, ratio = 1, locale,
+                                            languages = 'es-ES,es', context = browser} = {}) {
+    const page = await context.newPage();
     const problems = watch(page);
     await page.setViewport({width, height, deviceScaleFactor: ratio});
     const session = await page.createCDPSession();

@@ -5,20 +5,33 @@
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {createServer} from 'node:http';
 import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
+import {PredefinedNetworkConditions} from 'puppeteer-core';
 
-import {serve} from '../../scripts/serve-web.mjs';
+import {contentSecurityPolicy, serve} from '../../scripts/serve-web.mjs';
 import {chosenLanguage} from '../../web/languageChoice.js';
 import {launchBrowser, newExample, paths, watchedPage} from './browser.mjs';
 import {nativeExamples} from './examples.mjs';
 
 const focusOrder = ['Picture1', 'Command1', 'Text1', 'Command2', 'Text2', 'Text3'];
 
-const boxes = (page) => page.$$eval('textarea', (all) => all.map((box) => box.value));
+// A CSS colour's red, green and blue, and WCAG's contrast between two such.
+const channels = (css) => css.match(/\d+/g).slice(0, 3).map(Number);
+function contrast(a, b) {
+    const luminance = (rgb) => rgb.map((channel) => {
+        const c = channel / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    }).reduce((sum, c, n) => sum + c * [0.2126, 0.7152, 0.0722][n], 0);
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+const boxes = (page) => page.evaluate(() => ['Text1', 'Text2', 'Text3'].map((id) => document.getElementById(id).value));
 const description = (page) => page.$eval('#Picture1', (canvas) => canvas.getAttribute('aria-label'));
 const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
 const area = (page, selector) =>
@@ -51,9 +64,8 @@ let pageTexts;
 async function open(query = '', options = {}) {
     const opened = await watchedPage(browser, {locale: 'es-ES', ...options});
     pages.push(opened);
-    await opened.page.goto(`${site}${query}`, {waitUntil: 'load'});
-    // The graph's pixels, copied out to a canvas made for reading back.
-    await opened.page.evaluate(() => {
+    // The graph's pixels, copied out to a canvas made for reading back, on every page it opens.
+    await opened.page.evaluateOnNewDocument(() => {
         window.readBack = (canvas) => {
             const copy = document.createElement('canvas');
             copy.width = canvas.width;
@@ -63,6 +75,7 @@ async function open(query = '', options = {}) {
             return context;
         };
     });
+    await opened.page.goto(`${site}${query}`, {waitUntil: 'load'});
     return opened;
 }
 
@@ -84,8 +97,9 @@ after(async () => {
 });
 
 describe('the window', () => {
-    // The viewport's room beyond the window's at each scale, across and down.
-    for (const [scale, roomX, roomY] of [[1, 0, 0], [2, 0, 0], [3, 630, 359]]) {
+    // The viewport's room beyond the window's at each scale, across and down: from one
+    // and a half times its size, the smallest the window is shown at.
+    for (const [scale, roomX, roomY] of [[1.5, 0, 0], [2, 0, 0], [3, 630, 359]]) {
         it(`puts the controls at their places, ${scale} times the size`, async () => {
             const pixels = (twips) => twips / design.twipsPerPixel * scale;
             const [width, height] = [pixels(design.clientWidth) + roomX, pixels(design.clientHeight) + roomY];
@@ -105,26 +119,27 @@ describe('the window', () => {
         });
     }
 
-    it('stacks the controls below the window\'s width at its original size, not at it', async () => {
-        const width = design.clientWidth / design.twipsPerPixel;
-        for (const [viewport, position] of [[width, 'absolute'], [width - 1, 'relative']]) {
-            const {page} = await open('', {width: viewport, height: 740});
+    it('stacks the controls where the window cannot be shown at one and a half times its size', async () => {
+        const [width, height] = [design.clientWidth, design.clientHeight].map((twips) =>
+            Math.ceil(twips / design.twipsPerPixel * 1.5));
+        for (const [viewportWidth, viewportHeight, position] of [[width, height, 'absolute'],
+                                                                 [width - 1, height, 'relative'],
+                                                                 [width, height - 1, 'relative']]) {
+            const {page} = await open('', {width: viewportWidth, height: viewportHeight});
             assert.equal(await page.$eval('#Command1', (button) => getComputedStyle(button).position),
-                         position, `${viewport} pixels wide`);
+                         position, `${viewportWidth} by ${viewportHeight}`);
         }
     });
 
-    it('stacks the controls in one column in their focus order on a phone, and answers a tap', async () => {
+    it('stacks the controls in one column on a phone, the answers before "Calcula", and Tab goes as they read', async () => {
         const {page} = await open('', {width: 360, height: 740, ratio: 3});
-        const order = ['Label1', 'Label6', 'Picture1', 'Command1', 'Label5', 'Text1', 'Command2',
-                       'Label2', 'Text2', 'Label4', 'Text3', 'Label7', 'Label3'];
+        const order = ['Label1', 'Label6', 'Picture1', 'Command1', 'Label2', 'Text2', 'Label4', 'Text3',
+                       'Label5', 'Text1', 'Command2', 'Label7', 'Label3'];
         const tops = await page.evaluate((ids) => ids.map((id) => {
             const box = document.getElementById(id).getBoundingClientRect();
             return {id, top: box.top, bottom: box.bottom, right: box.right,
                     font: parseFloat(getComputedStyle(document.getElementById(id)).fontSize)};
         }), order);
-        await page.touchscreen.tap(...await centre(page, '#Command1'));
-        await firstExample(page);
         for (let i = 1; i < tops.length; ++i)
             assert.ok(tops[i].top > tops[i - 1].top, `${tops[i].id} under ${tops[i - 1].id}`);
         for (const control of tops) {
@@ -132,6 +147,30 @@ describe('the window', () => {
             assert.ok(control.bottom - control.top >= control.font, `${control.id} high enough for a line`);
             assert.ok(control.font >= 16, `${control.id} text readable`);
         }
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Picture1');
+        for (const id of ['Command1', 'Text2', 'Text3', 'Text1', 'Command2']) {
+            await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement.id), id);
+        }
+        await page.touchscreen.tap(...await centre(page, '#Command1'));
+        await firstExample(page);
+    });
+
+    it('changes layout under the student\'s typing without taking the focus or the caret away', async () => {
+        const {page} = await open('', {width: 1280, height: 800});
+        await page.type('#Text1', 'recorrido 25');
+        await page.evaluate(() => document.getElementById('Text1').setSelectionRange(3, 5));
+        for (const [width, height] of [[360, 740], [1280, 800]]) {
+            await page.setViewport({width, height});
+            await frame(page);
+            await frame(page);
+            assert.deepEqual(await page.evaluate(() => {
+                const box = document.activeElement;
+                return [box.id, box.selectionStart, box.selectionEnd];
+            }), ['Text1', 3, 5], `${width} pixels wide`);
+        }
+        await page.keyboard.type('X');
+        assert.equal((await boxes(page))[0], 'recXrido 25');
     });
 
     it('shows the window\'s title, captions and texts as the desktop has them, spaces, colours and all', async () => {
@@ -139,10 +178,21 @@ describe('the window', () => {
         assert.equal(await page.title(), design.title);
         const written = design.controls.filter((control) => ['button', 'label'].includes(control.kind));
         assert.equal(written.length, 9);
+        const grey = channels(await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor));
         for (const {name, text, textColour} of written) {
             const shown = await page.$eval(`#${name}`, (element) =>
                 ({text: element.innerText, colour: getComputedStyle(element).color}));
-            assert.deepEqual(shown, {text, colour: textColour ?? 'rgb(0, 0, 0)'}, name);
+            assert.equal(shown.text, text, name);
+            if (!textColour) {
+                assert.equal(shown.colour, 'rgb(0, 0, 0)', name);
+                continue;
+            }
+            // The design's colour where it reads on the grey, else its nearest darker shade that does.
+            const [own, colour] = [textColour, shown.colour].map(channels);
+            const lighter = colour.map((channel, n) => Math.min(own[n], channel + (own[n] ? 1 : 0)));
+            assert.ok(contrast(colour, grey) >= 4.5, `${name}: ${shown.colour}`);
+            assert.ok(colour.every((channel, n) => channel <= own[n] && (own[n] > 0 || channel === 0)), shown.colour);
+            assert.ok(String(lighter) === String(colour) || contrast(lighter, grey) < 4.5, `${name}: ${shown.colour} not the nearest`);
         }
     });
 
@@ -215,9 +265,12 @@ describe('the buttons', () => {
 });
 
 describe('the graph', () => {
+    // The graph at twice the window's size, then three times, at each device-pixel ratio.
     for (const ratio of [1, 2]) {
         it(`is drawn crisp at a device-pixel ratio of ${ratio}, and again after a resize`, async () => {
-            const {page} = await open('?seed=2026&exercise=1', {width: 590, height: 347, ratio});
+            const size = (scale) => ({width: scale * design.clientWidth / design.twipsPerPixel,
+                                      height: Math.ceil(scale * design.clientHeight / design.twipsPerPixel)});
+            const {page} = await open('?seed=2026&exercise=1', {...size(2), ratio});
             await linkedExample(page);
             const axis = (p) => p.$eval('#Picture1', (canvas, areaWidth) => {
                 // The time axis runs along y = 2000 twips, logical pixel 133.
@@ -231,15 +284,15 @@ describe('the graph', () => {
                         blue.push(y);
                 return {unit, width: canvas.width, blue};
             }, design.pictureAreaWidth);
+            const axisRows = (scale) => Array.from({length: scale * ratio}, (_, i) => 133 * scale * ratio + i);
             const before = await axis(page);
-            assert.equal(before.width, design.pictureAreaWidth * ratio);
-            assert.deepEqual(before.blue, Array.from({length: ratio}, (_, i) => 133 * ratio + i));
-            await page.setViewport({width: 1180, height: 694, deviceScaleFactor: ratio});
+            assert.equal(before.width, 2 * design.pictureAreaWidth * ratio);
+            assert.deepEqual(before.blue, axisRows(2));
+            await page.setViewport({...size(3), deviceScaleFactor: ratio});
             await page.waitForFunction((w) => document.getElementById('Picture1').width === w, {},
-                                    2 * design.pictureAreaWidth * ratio);
+                                       3 * design.pictureAreaWidth * ratio);
             await frame(page);
-            const resized = await axis(page);
-            assert.deepEqual(resized.blue, Array.from({length: 2 * ratio}, (_, i) => 266 * ratio + i));
+            assert.deepEqual((await axis(page)).blue, axisRows(3));
         });
     }
 });
@@ -480,7 +533,8 @@ describe('the languages', () => {
             ['', 'xx', ['en-US'], {code: 'en'}],
             ['', null, ['fr', 'de'], {code: 'es'}],
             ['?lang=xx', 'gl', ['en'], {code: 'gl', unknown: 'xx'}],
-            ['?lang=', null, ['eu'], {code: 'eu', unknown: ''}],
+            ['?lang=', null, ['eu'], {code: 'eu'}],
+            ['?lang=%20%20', null, ['eu'], {code: 'eu'}],
             ['?lang=<b>pt</b>', null, [], {code: 'es', unknown: '<b>pt</b>'}],
         ])
             assert.deepEqual(chosenLanguage(codes, query, remembered, preferred), expected, `${query} ${remembered} ${preferred}`);
@@ -525,7 +579,8 @@ describe('the languages', () => {
         }
     }
 
-    for (const [width, height] of [[590, 347], [360, 740]]) {
+    // The smallest window, and a phone.
+    for (const [width, height] of [[885, 521], [360, 740]]) {
         it(`fit every text of every language in its control, ${width} pixels wide`, async () => {
             for (const code of ['es', ...translated]) {
                 const {page} = await open(`?lang=${code}&seed=2147483647&exercise=999`, {width, height});
@@ -588,6 +643,237 @@ describe('the languages', () => {
     });
 });
 
+describe('every student', () => {
+    // Browser zoom on a 1280 by 800 screen: the viewport shrinks in CSS pixels as each
+    // CSS pixel takes more of the screen's.
+    const zooms = [1, 1.1, 1.25, 1.5, 1.75, 2];
+    const textControls = '#Form1 > .label, button, #LanguageChoice, #Language, textarea';
+
+    it('gets larger text with each step of zoom up to 200 %, twice as large there, and nothing cut or hidden', async () => {
+        const sizes = [];
+        for (const zoom of zooms) {
+            const {page} = await open('?seed=2026&exercise=1',
+                                      {width: Math.round(1280 / zoom), height: Math.round(800 / zoom), ratio: zoom});
+            await linkedExample(page);
+            await page.click('#Command2');
+            const shown = await page.evaluate((selector) => ({
+                font: parseFloat(getComputedStyle(document.getElementById('Text2')).fontSize),
+                across: document.documentElement.scrollWidth - innerWidth,
+                cut: [...document.querySelectorAll(selector)].filter((control) =>
+                    control.scrollWidth > control.clientWidth + 1 || control.scrollHeight > control.clientHeight + 1)
+                    .map((control) => control.id),
+                outside: [...document.querySelectorAll('#Form1 > *:not(#note, #announcement, noscript, [hidden])')]
+                    .filter((control) => control.getBoundingClientRect().right > innerWidth + 0.5)
+                    .map((control) => control.id || control.className),
+            }), textControls);
+            assert.deepEqual([shown.across, shown.cut, shown.outside], [0, [], []], `at ${zoom * 100} %`);
+            sizes.push(shown.font * zoom);
+        }
+        for (let n = 1; n < sizes.length; ++n)
+            assert.ok(sizes[n] >= sizes[n - 1] - 0.01, `the text on the screen at ${zooms[n] * 100} %: ${sizes}`);
+        assert.ok(sizes.at(-1) >= 2 * sizes[0], `200 % against 100 %: ${sizes}`);
+    });
+
+    // The standard overrides of text spacing (WCAG 1.4.12).
+    const textSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; '
+        + 'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+    for (const code of ['es', 'ca', 'gl', 'eu', 'en']) {
+        it(`keeps every text whole and apart under a student's text spacing, in ${code}`, async () => {
+            const {page} = await open(`?lang=${code}&seed=2026&exercise=1`, {width: 1280, height: 800});
+            await page.waitForFunction(() => document.documentElement.classList.contains('ready'));
+            await page.evaluate((css) => {
+                const style = document.createElement('style');
+                style.textContent = css;
+                document.head.append(style);
+            }, textSpacing);
+            await frame(page);
+            await frame(page);
+            const {cut, overlaps} = await page.evaluate((selector) => {
+                const controls = [...document.querySelectorAll(selector)];
+                const placed = [...document.querySelectorAll('#Form1 > :is(.label, button, .answer, .graph, #LanguageChoice)')];
+                const areas = placed.map((element) => [element.id || element.className, element.getBoundingClientRect()]);
+                return {
+                    cut: controls.filter((control) => control.scrollWidth > control.clientWidth + 1
+                        || control.scrollHeight > control.clientHeight + 1).map((control) => control.id),
+                    overlaps: areas.flatMap(([a, one], n) => areas.slice(n + 1).filter(([, other]) =>
+                        one.left < other.right - 1 && other.left < one.right - 1
+                        && one.top < other.bottom - 1 && other.top < one.bottom - 1).map(([b]) => `${a}/${b}`)),
+                };
+            }, textControls);
+            assert.deepEqual({cut, overlaps}, {cut: [], overlaps: []});
+        });
+    }
+
+    for (const scheme of ['light', 'dark']) {
+        it(`shows marks, focus and the graph in forced colours, ${scheme}`, async () => {
+            const {page} = await open('', {width: 1280, height: 800});
+            await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {features: [
+                {name: 'forced-colors', value: 'active'}, {name: 'prefers-color-scheme', value: scheme}]});
+            await page.goto(`${site}?seed=2026&exercise=1`, {waitUntil: 'load'});
+            await linkedExample(page);
+            await page.type('#Text2', 'v1 = 0,25 m/s\nv2 = 0,8');
+            await page.click('#Command2');
+            // Each sign in a colour of its own against its line's, which is the box's.
+            const signs = await page.$$eval('.marks > :is(.right, .wrong)', (rows) => rows.map((row) => {
+                const part = row.classList.contains('right') ? '::after' : '::before';
+                const sign = getComputedStyle(row, part);
+                return {verdict: row.className, line: getComputedStyle(row).backgroundColor,
+                        box: getComputedStyle(row.closest('.answer')).backgroundColor,
+                        sign: row.classList.contains('right') ? sign.borderRightColor : sign.backgroundColor};
+            }));
+            assert.deepEqual(signs.map((sign) => sign.verdict), ['right', 'wrong']);
+            for (const {verdict, sign, line, box} of signs) {
+                assert.equal(line, box, `no tint for a ${verdict} line`);
+                assert.ok(contrast(channels(sign), channels(box)) >= 3, `${verdict} sign ${sign} on ${box}`);
+            }
+            // The focus ring, seen against the window.
+            await page.focus('#Command2');
+            const ring = await page.evaluate(() => {
+                const button = document.getElementById('Command2');
+                return {width: parseFloat(getComputedStyle(button).outlineWidth),
+                        colour: getComputedStyle(button).outlineColor,
+                        window: getComputedStyle(document.documentElement).backgroundColor};
+            });
+            assert.ok(ring.width >= 2 && contrast(channels(ring.colour), channels(ring.window)) >= 3,
+                      JSON.stringify(ring));
+            // The graph keeps its lines: it is a picture.
+            assert.ok(await page.$eval('#Picture1', (canvas) => {
+                const pixels = readBack(canvas).getImageData(0, 0, canvas.width, canvas.height).data;
+                for (let i = 0; i < pixels.length; i += 4) {
+                    if (pixels[i] === 255 && pixels[i + 1] === 0 && pixels[i + 2] === 0)
+                        return true;
+                }
+                return false;
+            }));
+        });
+    }
+
+    it('rings the focus plainly on every control', async () => {
+        const {page} = await open('', {width: 1280, height: 800});
+        const window = channels(await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor));
+        for (const id of focusOrder.slice(1).concat('Language')) {
+            await page.keyboard.press('Tab');
+            const ring = await page.evaluate(() => {
+                const focused = document.activeElement;
+                // A box's ring is its frame's.
+                const ringed = focused.closest('.answer') ?? focused;
+                const style = getComputedStyle(ringed);
+                return {id: focused.id, width: parseFloat(style.outlineWidth), style: style.outlineStyle,
+                        colour: style.outlineColor};
+            });
+            assert.equal(ring.id, id);
+            assert.ok(ring.style !== 'none' && ring.width >= 2, `${id}: ${JSON.stringify(ring)}`);
+            assert.ok(contrast(channels(ring.colour), window) >= 3, `${id}: ${ring.colour}`);
+        }
+    });
+
+    it('announces what each button did, leaving the focus where it was', async () => {
+        const {page} = await open('?seed=2026&exercise=1');
+        await linkedExample(page);
+        const announced = (opening) => page.waitForFunction((text) =>
+            document.getElementById('announcement').textContent.startsWith(text), {}, opening);
+        await page.click('#Command1');
+        await announced('Nuevo ejemplo. Tramo 1: ');
+        assert.equal(await page.$eval('#announcement', (region) => region.textContent),
+                     `Nuevo ejemplo. ${await description(page)}`);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1');
+        await page.type('#Text2', `${examples.get('2026/2/,').answers[1].split('\n')[0]}\nv2 = 100`);
+        await page.click('#Command2');
+        await announced('Líneas bien: 1. Líneas mal: 1.');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Command2');
+        await page.click('#Command1');
+        await page.click('#Command2');
+        await announced('Las respuestas correctas están en las tres cajas.');
+    });
+
+    it('on a slow network shows it is getting ready, keeps a click and what was typed, and leaves the focus', async () => {
+        // A first visit, which no service worker answers.
+        const context = await browser.createBrowserContext();
+        const {page, problems} = await watchedPage(browser, {context, locale: 'es-ES'});
+        await page.emulateNetworkConditions(PredefinedNetworkConditions['Slow 3G']);
+        await page.emulateCPUThrottling(4);
+        try {
+            const opened = page.goto(`${site}?seed=2026&exercise=1`, {waitUntil: 'load', timeout: 120000});
+            await page.waitForSelector('#Command1');
+            const gettingReady = () => page.$eval('#loading', (note) => getComputedStyle(note).display !== 'none');
+            assert.ok(await gettingReady());
+            await page.click('#Command1');
+            await page.type('#Text2', 'v1 = 3');
+            await page.waitForFunction(() => document.documentElement.classList.contains('ready'), {timeout: 120000});
+            await opened;
+            // The link's exercise, then the click's next one.
+            await page.waitForFunction((spoken) => document.getElementById('Picture1').getAttribute('aria-label') === spoken,
+                                       {}, examples.get('2026/2/,').description);
+            assert.equal(await gettingReady(), false);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'Text2');
+            assert.equal((await boxes(page))[1], ' ');
+            await page.keyboard.down('Control');
+            await page.keyboard.press('KeyZ');
+            await page.keyboard.up('Control');
+            assert.equal((await boxes(page))[1], 'v1 = 3');
+            assert.deepEqual(problems, []);
+        } finally {
+            await context.close();
+        }
+    });
+
+    // Links as a student may get them: [query, browser's languages, the notice expected, or null].
+    const oddLinks = [
+        [`?lang=${'😀'.repeat(30)}`, 'es-ES', `El enlace pide un idioma que la página no tiene, «${'😀'.repeat(20)}…».`],
+        ['?lang=', 'es-ES', null],
+        ['?lang=%20', 'es-ES', null],
+        [`?lang=${'x'.repeat(100)}&seed=abc`, 'eu', null],
+    ];
+    for (const [query, languages, expected] of oddLinks) {
+        it(`says plainly and wholly what is wrong with ${query.slice(0, 40)}`, async () => {
+            const {page} = await open(query, {width: 1280, height: 800, languages});
+            await page.waitForFunction(() => document.documentElement.classList.contains('ready'));
+            await frame(page);
+            await frame(page);
+            const notice = await page.$eval('#notice', (element) => {
+                const area = element.getBoundingClientRect();
+                return {text: element.hidden ? null : element.textContent,
+                        whole: element.scrollHeight <= element.clientHeight + 1 && area.right <= innerWidth,
+                        covered: [...document.querySelectorAll('#Form1 > :is(.label, button, .answer, .graph)')]
+                            .filter((other) => {
+                                const box = other.getBoundingClientRect();
+                                return box.left < area.right && area.left < box.right
+                                    && box.top < area.bottom && area.top < box.bottom;
+                            }).map((other) => other.id || other.className)};
+            });
+            if (expected !== null || languages === 'es-ES') {
+                assert.equal(notice.text, expected);
+                return;
+            }
+            // A Basque notice of both the language and the seed, shown whole.
+            assert.match(notice.text, /«x{20}…».*\S$/);
+            assert.deepEqual([notice.whole, notice.covered], [true, []]);
+        });
+    }
+
+    it('says what it needs where a Content-Security-Policy forbids its inline scripts', async () => {
+        const strict = createServer((request, response) => {
+            response.writeHead(200, {'Content-Type': 'text/html; charset=utf-8',
+                                     'Content-Security-Policy': "default-src 'self'; style-src 'unsafe-inline'; img-src data:; font-src data:"});
+            response.end(readFileSync(paths.onePage));
+        });
+        await new Promise((done) => strict.listen(0, '127.0.0.1', done));
+        const page = await browser.newPage();
+        try {
+            await page.goto(`http://127.0.0.1:${strict.address().port}/`, {waitUntil: 'load'});
+            await page.waitForFunction(() => getComputedStyle(document.getElementById('blocked')).visibility === 'visible',
+                                       {timeout: 15000});
+            const said = await page.$$eval('#blocked > span', (all) => all.map((note) => [note.lang, note.textContent]));
+            assert.deepEqual(said.map(([code]) => code), ['es', 'ca', 'gl', 'eu', 'en']);
+            for (const [code, text] of said)
+                assert.match(text, /'unsafe-inline'.*'wasm-unsafe-eval'/, code);
+        } finally {
+            await page.close();
+            strict.close();
+        }
+    });
+});
+
 describe('offline and from one file', () => {
     it('opens from its cache with the server stopped, once visited', async () => {
         const ownServer = await serve(paths.site);
@@ -641,6 +927,14 @@ describe('the site', () => {
             // The width and height of the image header, after the signature.
             assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes);
         }
+    });
+
+    it('tells hosts the Content-Security-Policy that lets its first script run inline, and no other', () => {
+        const readme = readFileSync(fileURLToPath(new URL('../../README.md', import.meta.url)), 'utf8');
+        const told = readme.match(/^Content-Security-Policy: (.*)$/m)[1];
+        const page = readFileSync(join(paths.site, 'index.html'), 'utf8');
+        assert.equal(told, contentSecurityPolicy(page), 'README.md gives hosts an outdated policy');
+        assert.equal(page.match(/<script>/g).length, 1);
     });
 
     it('keeps every one of its files in the service worker\'s cache', () => {

@@ -1,0 +1,14 @@
+// Marks a text for xgettext where it is defined away from where it is translated.
+export const translatable = (msgid) => msgid;
+
+// TRANSLATORS: over the graph while the page's program is still on its way (a slow network).
+export const gettingReadyNote = translatable('Preparando el programa…');
+
+// What a page whose scripts cannot run says over the graph. No script can choose its
+// language, so the page's build writes it in every language the page has.
+// TRANSLATORS: shown when the browser runs none of the page's scripts; keep the names in
+// parentheses as they are, they are what the site's administrator must write.
+export const scriptsBlockedNote = translatable('Esta página no ha podido poner en marcha su programa. '
+    + 'Necesita JavaScript y, si el sitio que la sirve tiene una política de seguridad de contenidos '
+    + '(Content-Security-Policy), que esta permita los scripts de la página (\'unsafe-inline\') y '
+    + 'WebAssembly (\'wasm-unsafe-eval\'). Abierta desde el disco no necesita nada más.');
