@@ -14,9 +14,15 @@ import {launchWebKit, localeEnvironment} from './webdriver.mjs';
 
 // A Puppeteer page with the commands of a WebKitGTK page, and the problems it showed.
 class PuppeteerPage {
-    constructor(page, problems) {
+    // `size(viewport)` sizes the page as its engine can.
+    constructor(page, problems, size = (viewport) => page.setViewport(viewport)) {
         this.page = page;
         this.problems = problems;
+        this.size = size;
+    }
+
+    setViewport(viewport) {
+        return this.size(viewport);
     }
 
     goto(url) {
@@ -96,8 +102,9 @@ async function launchFirefox({locale, viewport}) {
             // Sized by WebDriver BiDi's own command: Puppeteer's setViewport also overrides
             // the screen's orientation, which Firefox ESR 140 does not know.
             const context = (await contexts()).find((id) => !before.includes(id));
-            await browser.connection.send('browsingContext.setViewport', {context, viewport});
-            return new PuppeteerPage(page, problems);
+            const size = (wanted) => browser.connection.send('browsingContext.setViewport', {context, viewport: wanted});
+            await size(viewport);
+            return new PuppeteerPage(page, problems, size);
         },
         close: () => browser.close(),
     };

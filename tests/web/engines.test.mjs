@@ -15,16 +15,16 @@ import {engines} from './engines.mjs';
 import {nativeExamples} from './examples.mjs';
 
 // Spanish words and a decimal comma in every engine, as a browser set to es-ES gives,
-// on pages of the desktop window's size.
+// on pages of twice the desktop window's size.
 const locale = 'es-ES';
 const separator = ',';
-const viewport = {width: 590, height: 347};
+const viewport = {width: 1180, height: 694};
 
 const examples = nativeExamples();
 const catalogue = (code) => JSON.parse(readFileSync(join(paths.site, `${code}.json`), 'utf8'));
 
 const boxes = (page) => page.evaluate(
-    () => [...document.querySelectorAll('textarea')].map((box) => box.value));
+    () => ['Text1', 'Text2', 'Text3'].map((id) => document.getElementById(id).value));
 const description = (page) => page.evaluate(
     () => document.getElementById('Picture1').getAttribute('aria-label'));
 const verdicts = (page, box) => page.evaluate(
@@ -119,6 +119,33 @@ const scenarios = [
         assert.deepEqual(await verdicts(page, 'Text1'), []);
         await page.press('y', ['Control']);
         assert.equal((await boxes(page))[0], total);
+    }],
+
+    // Browser zoom on a 1280 by 800 screen from 100 % to 200 %, as the viewports it leaves
+    // in CSS pixels.
+    ['lays out the window or its column by the room it has, its text growing with the zoom', async (page, site) => {
+        await page.goto(`${site}?seed=2026&exercise=1`);
+        await firstExample(page);
+        const zooms = [1, 1.25, 1.5, 2];
+        const shown = [];
+        for (const zoom of zooms) {
+            await page.setViewport({width: Math.round(1280 / zoom), height: Math.round(800 / zoom)});
+            // Laid out again on the next frame after the browser's resize.
+            await page.evaluate(() => new Promise((done) =>
+                requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0)))));
+            shown.push(await page.evaluate(() => ({
+                stacked: document.documentElement.classList.contains('stacked'),
+                font: parseFloat(getComputedStyle(document.getElementById('Text2')).fontSize),
+                across: document.documentElement.scrollWidth - innerWidth,
+            })));
+        }
+        await page.setViewport(viewport);
+        const onScreen = shown.map(({font}, n) => font * zooms[n]);
+        for (let n = 1; n < zooms.length; ++n)
+            assert.ok(onScreen[n] >= onScreen[n - 1] - 0.01, `text on the screen: ${onScreen}`);
+        assert.ok(onScreen.at(-1) >= 2 * onScreen[0], `200 % against 100 %: ${onScreen}`);
+        assert.ok(shown.every(({across}) => across <= 0), JSON.stringify(shown));
+        return {stacked: shown.map(({stacked}) => stacked)};
     }],
 
     ['opens the worksheet\'s exercise a link names, and goes on with the next', async (page, site) => {
@@ -230,8 +257,9 @@ for (const engine of engines) {
     });
 }
 
-// The columns two lines may differ in at their ends, and by how many rows elsewhere.
-const lineEnds = 2;
+// The columns two lines may differ in at their ends (two of the window's pixels, each two
+// of the page's), and by how many rows elsewhere.
+const lineEnds = 4;
 const lineRows = 1;
 
 describe('every engine', () => {
@@ -247,7 +275,7 @@ describe('every engine', () => {
                 assert.ok(uneven.length <= lineEnds, `${name}: the line's columns, ${uneven.length} apart`);
                 const furthest = Math.max(...drawn.map((row, x) =>
                     (row === null || line[x] === null ? 0 : Math.abs(row - line[x]))));
-                assert.ok(furthest <= lineRows, `${name}: the line ${furthest} rows from ${reference}'s`);
+                assert.ok(furthest <= lineRows + 1e-9, `${name}: the line ${furthest} rows from ${reference}'s`);
             }
         }
     });

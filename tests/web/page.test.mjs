@@ -112,7 +112,8 @@ describe('the window', () => {
                                              kind === 'answerBox');
                 const expected = {x: offset + pixels(left), y: pixels(top), width: pixels(w), height: pixels(h)};
                 for (const key of Object.keys(expected)) {
-                    assert.ok(Math.abs(box[key] - expected[key]) < 0.01,
+                    // To Chromium's unit of layout, a 64th of a pixel.
+                    assert.ok(Math.abs(box[key] - expected[key]) <= 1 / 64,
                               `${name} ${key}: ${box[key]} against ${expected[key]}`);
                 }
             }
