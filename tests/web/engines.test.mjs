@@ -1,8 +1,9 @@
 // The page's core scenarios in each engine, Chromium, Firefox ESR and WebKitGTK: opened,
 // "Nuevo Ejemplo" drawing, typed answers marked after "Calcula", Ctrl+Z after the program
-// wrote, a worksheet's link, offline use, and the choice of language. Every engine must
-// show the native core's examples and answers, and all three the same texts and marks
-// and the same graph, to the smoothing of its line's edges.
+// wrote, a worksheet's link, offline use, the choice of language, and axe-core's audit
+// against the WCAG's levels A and AA. Every engine must show the native core's examples
+// and answers, and all three the same texts and marks and the same graph, to the
+// smoothing of its line's edges.
 
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
@@ -10,6 +11,7 @@ import {join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
 
 import {serve} from '../../scripts/serve-web.mjs';
+import {accessibilityViolations} from './axe.mjs';
 import {paths} from './browser.mjs';
 import {engines} from './engines.mjs';
 import {nativeExamples} from './examples.mjs';
@@ -187,6 +189,17 @@ const scenarios = [
         } finally {
             await page.evaluate(() => localStorage.clear());
         }
+    }],
+
+    ['breaks no WCAG 2.2 A or AA rule, before and after typed answers are marked', async (page, site) => {
+        await page.goto(`${site}?seed=17&exercise=2`);
+        await firstExample(page);
+        const violations = await accessibilityViolations(page, 'before the answers');
+        await typedOver(page, 'Text1', '40');
+        await page.click('#Command2');
+        assert.deepEqual(await verdicts(page, 'Text1'), ['wrong']);
+        violations.push(...await accessibilityViolations(page, 'with the answers marked'));
+        assert.ok(violations.length === 0, `\n${violations.join('\n')}`);
     }],
 ];
 

@@ -15,6 +15,7 @@ import {PredefinedNetworkConditions} from 'puppeteer-core';
 
 import {contentSecurityPolicy, serve} from '../../scripts/serve-web.mjs';
 import {chosenLanguage} from '../../web/languageChoice.js';
+import {accessibilityViolations} from './axe.mjs';
 import {launchBrowser, newExample, paths, watchedPage} from './browser.mjs';
 import {nativeExamples} from './examples.mjs';
 
@@ -945,6 +946,38 @@ describe('the site', () => {
         assert.deepEqual(kept, ['./', ...files]);
         assert.match(worker, /^const version = 'distancia-tiempo-[0-9a-f]{16}';$/m);
     });
+});
+
+describe('accessibility', () => {
+    const sizes = [['a desktop', {width: 1280, height: 800}], ['a phone', {width: 360, height: 740}]];
+
+    for (const code of ['es', 'ca', 'gl', 'eu', 'en']) {
+        for (const [size, viewport] of sizes) {
+            it(`breaks no WCAG 2.2 A or AA rule in ${code} on ${size}, before and after typed answers are marked`, async () => {
+                const {page} = await open(`?seed=17&exercise=2&lang=${code}`, viewport);
+                await firstExample(page);
+                const violations = await accessibilityViolations(page, 'before the answers');
+
+                // One wrong total, and the velocities right but the second.
+                const velocities = examples.get('17/2/,').answers[1].split('\n');
+                await page.click('#Text1', {clickCount: 3});
+                await page.keyboard.type('40');
+                await page.click('#Text2', {clickCount: 3});
+                await page.keyboard.press('Backspace');
+                await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
+                await page.click('#Command2');
+                assert.deepEqual(await page.$$eval('.marks > div', (rows) => rows.map((row) => row.className)),
+                                 ['wrong', 'right', 'wrong', 'right']);
+                // With the note of the wrong velocity shown.
+                const wrongLine = await area(page, `${markRows('Text2')}:nth-child(2)`);
+                await page.mouse.move(wrongLine.x + 10, wrongLine.y + wrongLine.height / 2);
+                assert.notEqual(await shownNote(page), null);
+                violations.push(...await accessibilityViolations(page, 'with the answers marked'));
+
+                assert.ok(violations.length === 0, `\n${violations.join('\n')}`);
+            });
+        }
+    }
 });
 
 describe('every page opened above', () => {

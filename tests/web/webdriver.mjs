@@ -77,10 +77,11 @@ class WebDriverPage {
         await this.evaluate((wanted) => document.querySelector(wanted).focus(), selector);
     }
 
-    // A function of the page, with arguments given as JSON; a promise it returns is awaited.
+    // A function of the page, with arguments given as JSON, or a script's source as
+    // Puppeteer takes it; a promise it returns is awaited.
     async evaluate(fn, ...args) {
-        return this.session.command('POST', '/execute/sync',
-                                    {script: `return (${fn}).apply(null, arguments);`, args});
+        const script = typeof fn === 'string' ? fn : `return (${fn}).apply(null, arguments);`;
+        return this.session.command('POST', '/execute/sync', {script, args});
     }
 
     async waitFor(fn, ...args) {
