@@ -966,8 +966,9 @@ describe('accessibility', () => {
                 await page.keyboard.press('Backspace');
                 await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
                 await page.click('#Command2');
-                assert.deepEqual(await page.$$eval('.marks > div', (rows) => rows.map((row) => row.className)),
-                                 ['wrong', 'right', 'wrong', 'right']);
+                const verdicts = (box) => page.$$eval(markRows(box), (rows) => rows.map((row) => row.className));
+                assert.deepEqual([await verdicts('Text1'), await verdicts('Text2')],
+                                 [['wrong'], ['right', 'wrong', 'right']]);
                 // With the note of the wrong velocity shown.
                 const wrongLine = await area(page, `${markRows('Text2')}:nth-child(2)`);
                 await page.mouse.move(wrongLine.x + 10, wrongLine.y + wrongLine.height / 2);
