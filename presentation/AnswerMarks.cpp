@@ -1,5 +1,6 @@
 #include "AnswerMarks.h"
 
+#include "MistakeNotes.h"
 #include "Placeholders.h"
 #include "TextBox.h"
 
@@ -63,9 +64,11 @@ std::string shownAnswer(const LineVerdict& verdict, std::string_view decimalSepa
 constexpr std::string_view rightSummary = translatable("Línea %1: correcta (tu respuesta: %2).");
 constexpr std::string_view wrongSummary = translatable("Línea %1: incorrecta (tu respuesta: %2).");
 
-void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, const NoteSentences& notes,
-    const TextFormat& format)
+// A wrong line's note and summary go on to name the mistake and work the answer out.
+void mark(TextBox& box, Answer answer, const ExampleState& example,
+    const std::vector<LineVerdict>& verdicts, const TextFormat& format)
 {
+    const NoteSentences& notes = describe(answer).notes;
     std::vector<LineMark> marks;
     std::string summary;
     for (std::size_t line = 0; line < verdicts.size(); ++line) {
@@ -73,15 +76,20 @@ void mark(TextBox& box, const std::vector<LineVerdict>& verdicts, const NoteSent
         if (verdict.mark == LineVerdict::Mark::NotTyped)
             continue;
         const bool right = verdict.mark == LineVerdict::Mark::Right;
-        const std::string answer = shownAnswer(verdict, format.decimalSeparator);
+        const std::string shown = shownAnswer(verdict, format.decimalSeparator);
         const std::string answerLine = std::to_string(line + 1);
+        const std::string explanation = right
+            ? std::string()
+            : " " + wrongLineExplanation(answer, example, line, verdict.numbers, format);
         const std::string note = fillPlaceholders(format.text(right ? notes.right : notes.wrong),
-            {answer, std::to_string(verdict.typedLineNumber), answerLine});
+                                     {shown, std::to_string(verdict.typedLineNumber), answerLine})
+            + explanation;
         marks.push_back({static_cast<int>(line), right, note});
         if (!summary.empty())
             summary += ' ';
         summary += fillPlaceholders(
-            format.text(right ? rightSummary : wrongSummary), {answerLine, answer});
+                       format.text(right ? rightSummary : wrongSummary), {answerLine, shown})
+            + explanation;
     }
     box.markLines(marks, summary);
 }
@@ -94,7 +102,7 @@ void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed,
     for (const Answer answer : allAnswers) {
         if (typed[answer].empty())
             continue;
-        const AnswerDescription& description = describe(answer);
-        mark(*boxes[answer], description.judge(example, typed[answer]), description.notes, format);
+        mark(*boxes[answer], answer, example, describe(answer).judge(example, typed[answer]),
+            format);
     }
 }

@@ -12,8 +12,9 @@ using TypedAnswers = PerAnswer<std::string>;
 
 // Marks each answer line the student typed something for as right or wrong, with a note
 // saying whether it was right, what was read from it ("Tu respuesta: 1.6"), from which
-// typed line and what it was compared with, and, for screen readers, a summary of
-// each box's verdicts. Boxes the student did not type into keep whatever marks they had.
+// typed line and what it was compared with, and, for a wrong line, the mistake its value
+// shows and the answer worked out; for screen readers, a summary of each box's verdicts
+// that says the same. Boxes the student did not type into keep whatever marks they had.
 // Runs after the answers have been written, as the marks belong to the answer lines. The
 // notes and summaries come in the format's language.
 void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed,

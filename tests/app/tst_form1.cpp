@@ -651,12 +651,16 @@ private slots:
         QCOMPARE(tooltipOver("Text2", 0),
             "Correcta. Tu respuesta: 1.5 (línea 1 de tu texto), comparada con la velocidad del "
             "tramo 1.");
+        const QString working = " La velocidad del tramo 2 es lo que cambia la distancia entre lo "
+                                "que dura el tramo: (9 − 6) m / (10 − 4) s = 0.50 m/s.";
         QCOMPARE(tooltipOver("Text2", 1),
             "Incorrecta. Tu respuesta: 0.4 (línea 3 de tu texto), comparada con la velocidad del "
-            "tramo 2.");
+            "tramo 2."
+                + working);
         QCOMPARE(tooltipOver("Text2", 2), "");
         QCOMPARE(description("Text2"),
-            "Línea 1: correcta (tu respuesta: 1.5). Línea 2: incorrecta (tu respuesta: 0.4).");
+            "Línea 1: correcta (tu respuesta: 1.5). Línea 2: incorrecta (tu respuesta: 0.4)."
+                + working);
         QCOMPARE(description("Text1"), "Línea 1: correcta (tu respuesta: 18).");
         QCOMPARE(description("Text3"), "");
     }

@@ -1,0 +1,221 @@
+#include "MistakeNotes.h"
+
+#include "ExampleSolver.h"
+#include "ExampleState.h"
+#include "FormatPicture.h"
+#include "Mistakes.h"
+#include "Placeholders.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// The numbers a sentence about a stage can quote: its ends, what it moved and how long it
+// took, and its velocity as the window writes it (from the exact quotient, so that a
+// record not yet solved explains the same).
+struct Stage {
+    std::string number;
+    std::string startDistance;
+    std::string endDistance;
+    std::string startTime;
+    std::string endTime;
+    std::string change;
+    std::string duration;
+    std::string velocity;
+};
+
+Stage stageOf(const ExampleState& solved, std::size_t stage, const TextFormat& format)
+{
+    const std::array<std::int16_t, 4> times = {0, solved.t1, solved.t2, solved.t3};
+    const std::array<std::int16_t, 4> distances = {0, solved.d1, solved.d2, solved.d3};
+    const Quotient exact = stageVelocities(solved)[stage];
+    const float velocity
+        = static_cast<float>(exact.numerator) / static_cast<float>(exact.denominator);
+    return {std::to_string(stage + 1), std::to_string(distances[stage]),
+        std::to_string(distances[stage + 1]), std::to_string(times[stage]),
+        std::to_string(times[stage + 1]), std::to_string(distances[stage + 1] - distances[stage]),
+        std::to_string(times[stage + 1] - times[stage]),
+        formatPicture(velocity, "#0.00", format.decimalSeparator)};
+}
+
+std::string sentence(
+    const TextFormat& format, std::string_view msgid, std::span<const std::string_view> values)
+{
+    return fillPlaceholders(format.text(msgid), values);
+}
+
+std::string velocityMistake(Mistake mistake, const Stage& stage, const TextFormat& format)
+{
+    switch (mistake) {
+    case Mistake::DistanceOverEndTime: {
+        const std::string_view values[] = {stage.endDistance, stage.endTime};
+        // TRANSLATORS: a velocity's mistake; %1 the distance from the origin at the end of the
+        // stage, %2 the time there.
+        return sentence(format,
+            translatable(
+                "Has dividido la distancia al origen entre el tiempo final (%1 m / %2 s)."),
+            values);
+    }
+    case Mistake::ChangeOverEndTime: {
+        const std::string_view values[] = {stage.change, stage.endTime};
+        // TRANSLATORS: a velocity's mistake; %1 the change of distance in the stage, %2 the
+        // time at its end.
+        return sentence(format,
+            translatable(
+                "Has dividido lo que cambia la distancia entre el tiempo final (%1 m / %2 s), no entre lo que dura el tramo."),
+            values);
+    }
+    case Mistake::TimeOverDistance: {
+        const std::string_view values[] = {stage.duration, stage.change};
+        // TRANSLATORS: a velocity's mistake; %1 the stage's duration, %2 its change of distance.
+        return sentence(format,
+            translatable(
+                "Has dividido el tiempo entre la distancia (%1 s / %2 m): la velocidad es la distancia entre el tiempo."),
+            values);
+    }
+    case Mistake::SignLost:
+        // TRANSLATORS: a velocity's mistake, on the way back.
+        return format.text(
+            "Falta el signo menos: en este tramo el móvil vuelve hacia el origen, su distancia "
+            "baja y su velocidad es negativa.");
+    default: {
+        const std::string_view values[] = {stage.velocity};
+        // TRANSLATORS: a velocity's mistake; %1 the right velocity as the window writes it.
+        return sentence(format,
+            translatable("Has redondeado demasiado pronto: con dos decimales es %1 m/s."), values);
+    }
+    }
+}
+
+std::string distanceAndTimeMistake(Mistake mistake, const Stage& stage, const TextFormat& format)
+{
+    switch (mistake) {
+    case Mistake::ChangeForDistance: {
+        const std::string_view values[] = {stage.change};
+        // TRANSLATORS: a mistake in the distance at the end of a stage; %1 what the stage moved.
+        return sentence(format,
+            translatable(
+                "Has dado lo que avanza el móvil en el tramo (%1 m), no su distancia al origen."),
+            values);
+    }
+    case Mistake::PathForDistance: {
+        const std::string_view values[] = {stage.startDistance, stage.startDistance};
+        // TRANSLATORS: a mistake in the distance at the end of stage 3; %1 the farthest
+        // distance, the way out and the way back.
+        return sentence(format,
+            translatable(
+                "Has dado el camino recorrido (%1 m de ida y %2 m de vuelta), pero al final el móvil ha vuelto "
+                "al origen: está a 0 m."),
+            values);
+    }
+    case Mistake::DurationForTime: {
+        const std::string_view values[] = {stage.duration};
+        // TRANSLATORS: a mistake in the time at the end of a stage; %1 the stage's duration.
+        return sentence(format,
+            translatable("Has dado lo que dura el tramo (%1 s), no el tiempo del reloj al acabar."),
+            values);
+    }
+    default:
+        // TRANSLATORS: a mistake in the distance and time at the end of a stage.
+        return format.text("Has cambiado la distancia por el tiempo.");
+    }
+}
+
+std::string totalDistanceMistake(
+    Mistake mistake, const ExampleState& solved, const TextFormat& format)
+{
+    switch (mistake) {
+    case Mistake::FinalDistanceForTotal:
+        // TRANSLATORS: a mistake in the total distance.
+        return format.text(
+            "Has dado la distancia al origen al final (0 m), no el camino recorrido.");
+    case Mistake::FarthestPointForTotal: {
+        const std::string farthest = std::to_string(solved.d2);
+        const std::string_view values[] = {farthest};
+        // TRANSLATORS: a mistake in the total distance; %1 the farthest distance reached.
+        return sentence(format,
+            translatable(
+                "Has contado solo la ida hasta el punto más lejano (%1 m): falta la vuelta."),
+            values);
+    }
+    default:
+        // TRANSLATORS: a mistake in the total distance.
+        return format.text(
+            "Has sumado las distancias al origen del final de cada tramo, no lo que recorre "
+            "el móvil en cada uno.");
+    }
+}
+
+std::string velocityWorking(const Stage& stage, const TextFormat& format)
+{
+    const std::string_view values[] = {stage.number, stage.endDistance, stage.startDistance,
+        stage.endTime, stage.startTime, stage.velocity};
+    // TRANSLATORS: the working of a stage's velocity; %1 the stage, %2 and %3 the distances
+    // at its end and start, %4 and %5 the times at its end and start, %6 the velocity.
+    return sentence(format,
+        translatable(
+            "La velocidad del tramo %1 es lo que cambia la distancia entre lo que dura el tramo: "
+            "(%2 − %3) m / (%4 − %5) s = %6 m/s."),
+        values);
+}
+
+std::string distanceAndTimeWorking(const Stage& stage, const TextFormat& format)
+{
+    const std::string_view values[] = {stage.number, stage.endDistance, stage.endTime};
+    // TRANSLATORS: the working of the distance and time at the end of stage %1: %2 metres
+    // from the origin, %3 seconds.
+    return sentence(format,
+        translatable(
+            "Al final del tramo %1 el móvil está a %2 m del origen (eje vertical) a los %3 s (eje horizontal)."),
+        values);
+}
+
+std::string totalDistanceWorking(const ExampleState& solved, const TextFormat& format)
+{
+    const std::string out = std::to_string(solved.d1);
+    const std::string further = std::to_string(solved.d2 - solved.d1);
+    const std::string back = std::to_string(solved.d2);
+    const std::string total = std::to_string(totalPath(solved));
+    const std::string_view values[] = {out, further, back, total};
+    // TRANSLATORS: the working of the total distance; %1, %2 and %3 what each stage travels,
+    // %4 their sum.
+    return sentence(format,
+        translatable(
+            "La distancia total suma lo que recorre el móvil en cada tramo: %1 m + %2 m + %3 m = %4 m."),
+        values);
+}
+
+} // namespace
+
+std::string wrongLineExplanation(Answer answer, const ExampleState& solved, std::size_t line,
+    const std::vector<TypedNumber>& typed, const TextFormat& format)
+{
+    std::string explanation;
+    const auto add = [&](const std::string& part) {
+        if (!explanation.empty())
+            explanation += ' ';
+        explanation += part;
+    };
+    switch (answer) {
+    case Answer::TotalDistance:
+        for (const Mistake mistake : mistakesMade(typed, totalDistanceMistakes(solved)))
+            add(totalDistanceMistake(mistake, solved, format));
+        add(totalDistanceWorking(solved, format));
+        break;
+    case Answer::Velocities: {
+        const Stage stage = stageOf(solved, line, format);
+        for (const Mistake mistake : mistakesMade(typed, velocityMistakes(solved, line)))
+            add(velocityMistake(mistake, stage, format));
+        add(velocityWorking(stage, format));
+        break;
+    }
+    default: {
+        const Stage stage = stageOf(solved, line, format);
+        for (const Mistake mistake : mistakesMade(typed, distanceAndTimeMistakes(solved, line)))
+            add(distanceAndTimeMistake(mistake, stage, format));
+        add(distanceAndTimeWorking(stage, format));
+    }
+    }
+    return explanation;
+}
