@@ -96,7 +96,8 @@ export class AnswerBox {
         // by 'pointer', 'touch' or 'caret', or {line: null} for the text cut; and where.
         this.shown = null;
         this.notePlace = null;
-        // The marked line whose note Escape closed, shown again once another line's was.
+        // The marked line whose note Escape closed, and what had shown it: {line, by}. It
+        // shows again once what showed it has shown another line's, or the pointer left.
         this.dismissed = null;
         this.description = document.createElement('span');
         this.description.id = `${textarea.id}-verdicts`;
@@ -106,6 +107,11 @@ export class AnswerBox {
         textarea.addEventListener('beforeinput', (event) => this.beforeInput(event));
         textarea.addEventListener('input', () => this.afterInput());
         textarea.addEventListener('keydown', (event) => this.keyDown(event));
+        // A note the pointer showed closes with Escape wherever the focus is.
+        document.addEventListener('keydown', (event) => {
+            if (event.key === 'Escape' && !event.isComposing)
+                this.closeNote();
+        });
         textarea.addEventListener('scroll', () => {
             this.layer.scrollTop = textarea.scrollTop;
             this.placeNote();
@@ -184,11 +190,8 @@ export class AnswerBox {
     }
 
     keyDown(event) {
-        if (event.key === 'Escape' && !event.isComposing && this.ownsNote()) {
-            // Escape closes the note, and only that.
-            if (this.shown.line !== null)
-                this.dismissed = this.shown.line;
-            this.hideNote();
+        if (event.key === 'Escape' && !event.isComposing && this.closeNote()) {
+            // In the box, Escape closes the note and does nothing else.
             event.preventDefault();
             event.stopPropagation();
             return;
@@ -196,6 +199,16 @@ export class AnswerBox {
         const action = keyOf(event);
         if (action && this.history(action))
             event.preventDefault();
+    }
+
+    // Closes the note by this box, if any; true when it did.
+    closeNote() {
+        if (!this.ownsNote())
+            return false;
+        if (this.shown.line !== null)
+            this.dismissed = this.shown;
+        this.hideNote();
+        return true;
     }
 
     // Ctrl+Z right after the program wrote brings the student's last typed text back, and
@@ -310,6 +323,8 @@ export class AnswerBox {
     pointerLeft() {
         if (this.shownBy('pointer') || this.shownBy('touch'))
             this.hideNote();
+        if (this.dismissed?.by !== 'caret')
+            this.dismissed = null;
         this.showNoteAtCaret();
     }
 
@@ -318,9 +333,10 @@ export class AnswerBox {
     // the pointer can reach it.
     showLineNote(line, by, across) {
         const mark = this.marks.find((m) => m.line === line);
-        if (!mark || line === this.dismissed)
+        if (!mark || (this.dismissed?.line === line && this.dismissed.by === by))
             return false;
-        this.dismissed = null;
+        if (this.dismissed?.by === by)
+            this.dismissed = null;
         if (this.ownsNote() && this.shown.line === line)
             return true;
         this.showNote(mark.note, {line, by}, () => {

@@ -327,18 +327,29 @@ describe('typed answers', () => {
                      /^Línea 1: correcta .* Línea 2: incorrecta \(tu respuesta: 9,99\)\. Línea 3: correcta/);
 
         const secondLine = await area(page, `${markRows('Text2')}:nth-child(2)`);
-        await page.mouse.move(secondLine.x + 10, secondLine.y + secondLine.height / 2);
+        const onLine = [secondLine.x + 10, secondLine.y + secondLine.height / 2];
+        await page.mouse.move(...onLine);
         // The core's note on the line, which quotes what was typed.
         const note = await shownNote(page);
         assert.match(note, /Tu respuesta: 9,99 /);
         // Straight down onto the note and about on it, which stays until the pointer
         // leaves both.
-        await page.mouse.move(secondLine.x + 10, (await area(page, '#note')).y + 4, {steps: 4});
+        await page.mouse.move(onLine[0], (await area(page, '#note')).y + 4, {steps: 4});
         await page.mouse.move(...await centre(page, '#note'), {steps: 4});
         assert.equal(await shownNote(page), note);
         await page.mouse.move(5, 5);
         assert.equal(await shownNote(page), null);
-        await page.touchscreen.tap(secondLine.x + 10, secondLine.y + secondLine.height / 2);
+        // Escape closes it, the focus on a button, until the pointer comes again.
+        await page.mouse.move(...onLine);
+        await page.keyboard.press('Escape');
+        assert.equal(await shownNote(page), null);
+        await page.mouse.move(onLine[0] + 5, onLine[1]);
+        assert.equal(await shownNote(page), null);
+        await page.mouse.move(5, 5);
+        await page.mouse.move(...onLine);
+        assert.equal(await shownNote(page), note);
+        await page.mouse.move(5, 5);
+        await page.touchscreen.tap(...onLine);
         assert.equal(await shownNote(page), note);
     });
 
