@@ -421,8 +421,8 @@ describe('typed answers', () => {
     });
 
     it('show a marked line\'s note to the caret moved by keys, by its line as the page scrolls, until Escape', async () => {
-        // Lower than the window, so that the page scrolls.
-        const {page} = await open(link, {height: 300});
+        // A view lower than the page, which scrolls.
+        const {page} = await open(link, {width: 590, height: 300});
         const {answers} = examples.get('17/2/,');
         const velocities = answers[1].split('\n');
         await firstExample(page);
@@ -448,10 +448,14 @@ describe('typed answers', () => {
         await key('ArrowDown');
         const note = await shownNote(page);
         assert.match(note, /Tu respuesta: 9,99 /);
-        // Just below its line, from the box's left edge, as the page scrolls too.
+        // Just below its line, from the box's left edge, as the page scrolls either way.
+        const base = await page.$eval('#Text2', (box) => {
+            box.scrollIntoView({block: 'center'});
+            return scrollY;
+        });
         const unscrolled = await row(2);
-        for (const scrolled of [0, 40]) {
-            await page.evaluate((y) => window.scrollTo(0, y), scrolled);
+        for (const scrolled of [0, 40, -40]) {
+            await page.evaluate((y) => window.scrollTo(0, y), base + scrolled);
             await frame(page);
             const [line, shown, box] = [await row(2), await area(page, '#note'), await area(page, '#Text2')];
             assert.equal(line.y, unscrolled.y - scrolled);
@@ -483,11 +487,11 @@ describe('typed answers', () => {
         const {page} = await open(link, {width: 360, height: 740, ratio: 3});
         const {answers} = examples.get('17/2/,');
         await firstExample(page);
-        // Whether a box is scrolled so that its first line, or its last, is in sight whole;
-        // and until it is.
+        // Whether a box is scrolled so that its first line, or its last, is in sight whole,
+        // to a pixel's rounding; and until it is.
         const sighted = (box, last) => {
-            const padding = parseFloat(getComputedStyle(box).paddingTop);
-            return last ? box.scrollTop + box.clientHeight >= box.scrollHeight - padding : box.scrollTop <= padding;
+            const margin = parseFloat(getComputedStyle(box).paddingTop) + 1;
+            return last ? box.scrollTop + box.clientHeight >= box.scrollHeight - margin : box.scrollTop <= margin;
         };
         const inSight = async (box, last) => page.evaluate(sighted, await page.$(box), last);
         const brought = async (box, last) => page.waitForFunction(sighted, {}, await page.$(box), last);
@@ -502,6 +506,13 @@ describe('typed answers', () => {
                 await page.touchscreen.touchEnd();
             }
             assert.ok(await inSight(box, last), `${box} swiped to its ${last ? 'last' : 'first'} line`);
+            // Until the page, which a swipe may have flung, is still.
+            await page.waitForFunction(() => new Promise((done) => {
+                const scrolls = () => [scrollY, ...[...document.querySelectorAll('textarea')]
+                    .map((shown) => shown.scrollTop)].join();
+                const before = scrolls();
+                requestAnimationFrame(() => requestAnimationFrame(() => done(scrolls() === before)));
+            }));
         };
         // Each layer's scroll and room.
         const layers = () => page.$eval('#Text3', (box) => [box, box.parentElement.querySelector('.marks')]
