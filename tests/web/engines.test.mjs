@@ -1,9 +1,10 @@
 // The page's core scenarios in each engine, Chromium, Firefox ESR and WebKitGTK: opened,
-// "Nuevo Ejemplo" drawing, typed answers marked after "Calcula", Ctrl+Z after the program
-// wrote, a worksheet's link, offline use, the choice of language, and axe-core's audit
-// against the WCAG's levels A and AA. Every engine must show the native core's examples
-// and answers, and all three the same texts and marks and the same graph, to the
-// smoothing of its line's edges.
+// "Nuevo Ejemplo" drawing, typed answers marked after "Calcula", a marked line's note to
+// the caret, Ctrl+Z after the program wrote, a paste cut to what fits, a worksheet's
+// link, offline use, the choice of language, and axe-core's audit against the WCAG's
+// levels A and AA. Every engine must show the native core's examples and answers, and all
+// three the same texts, marks and notes and the same graph, to the smoothing of its
+// line's edges.
 
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
@@ -39,6 +40,16 @@ const labelReads = (page, text) => page.waitFor(
     (wanted) => document.getElementById('Label1').textContent === wanted, text);
 const describedFrom = (page, opening) => page.waitFor(
     (wanted) => document.getElementById('Picture1').getAttribute('aria-label').startsWith(wanted), opening);
+const shownNote = (page) => page.evaluate(() => {
+    const note = document.getElementById('note');
+    return note.hidden ? null : note.textContent;
+});
+// Until the note by a box reads as `pattern` (a regular expression's source), or is
+// hidden for null.
+const noteReads = (page, pattern) => page.waitFor((wanted) => {
+    const note = document.getElementById('note');
+    return wanted === null ? note.hidden : !note.hidden && new RegExp(wanted).test(note.textContent);
+}, pattern);
 
 // The graph read back from a copy, so that the page's own canvas is left alone: the
 // colours it has, and its line (the desktop's red) column by column, as the mean row of
@@ -148,6 +159,48 @@ const scenarios = [
         assert.ok(onScreen.at(-1) >= 2 * onScreen[0], `200 % against 100 %: ${onScreen}`);
         assert.ok(shown.every(({across}) => across <= 0), JSON.stringify(shown));
         return {stacked: shown.map(({stacked}) => stacked)};
+    }],
+
+    ['shows a marked line\'s note while the caret is in it, until Escape', async (page, site) => {
+        await page.goto(`${site}?seed=17&exercise=2`);
+        await firstExample(page);
+        const velocities = sheet(17, 2).answers[1].split('\n');
+        await typedOver(page, 'Text2', `${velocities[0]}\nveloc 2 = 9${separator}99\n${velocities[2]}`);
+        await page.click('#Command2');
+        await page.focus('#Text2');
+        await page.evaluate(() => document.getElementById('Text2').setSelectionRange(0, 0));
+        await page.press('ArrowDown');
+        await noteReads(page, `Tu respuesta: 9${separator}99 `);
+        const note = await shownNote(page);
+        const answers = await boxes(page);
+        await page.press('Escape');
+        await noteReads(page, null);
+        assert.deepEqual(await boxes(page), answers);
+        return {note};
+    }],
+
+    ['cuts a megabyte pasted with Ctrl+V to what fits, and says so', async (page, site) => {
+        await page.goto(`${site}?seed=17&exercise=2`);
+        await firstExample(page);
+        const line = 'distan 1= 5 m ; t= 4 s\n';
+        const copied = line.repeat(Math.ceil((1 << 20) / line.length));
+        // Copied from a textarea of its own, as from another page.
+        await page.evaluate((text) => {
+            const source = document.createElement('textarea');
+            source.id = 'source';
+            source.value = text;
+            document.body.append(source);
+        }, copied);
+        await page.focus('#source');
+        await page.press('a', ['Control']);
+        await page.press('c', ['Control']);
+        await page.evaluate(() => document.getElementById('source').remove());
+        await page.focus('#Text3');
+        await page.press('a', ['Control']);
+        await page.press('v', ['Control']);
+        await noteReads(page, '^No cabe más');
+        assert.equal((await boxes(page))[2], copied.slice(0, 10000));
+        return {note: await shownNote(page)};
     }],
 
     ['opens the worksheet\'s exercise a link names, and goes on with the next', async (page, site) => {

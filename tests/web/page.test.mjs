@@ -1,7 +1,7 @@
 // The page in headless Chromium, served with the strict Content-Security-Policy: its
-// layout, both buttons, typed answers with their marks and undo, the worksheet's link,
-// its languages, offline use, the one-file page from disk, a megabyte pasted, and on
-// every page no console error or warning and no request beyond the page's own files.
+// layout, both buttons, typed answers with their marks, notes and undo, 5 MB pasted, the
+// worksheet's link, its languages, offline use, the one-file page from disk, and on every
+// page no console error or warning and no request beyond the page's own files.
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -42,6 +42,8 @@ const centre = async (page, selector) => {
     return [box.x + box.width / 2, box.y + box.height / 2];
 };
 const shownNote = (page) => page.$eval('#note', (note) => (note.hidden ? null : note.textContent));
+// Until the page has heard of the caret's last move, which it does in a task of its own.
+const settled = (page) => page.evaluate(() => new Promise((done) => setTimeout(done, 0)));
 const marks = (page, selector) => page.$$eval(selector, (all) => all.length);
 // The lines of an answer box's layer of marks.
 const markRows = (box) => `.answer:has(> #${box}) > .marks > div`;
@@ -302,7 +304,7 @@ describe('the graph', () => {
 describe('typed answers', () => {
     const link = '?seed=17&exercise=2';
 
-    it('are marked right and wrong in the desktop colours, with a note on hover and touch, and a summary for screen readers', async () => {
+    it('are marked right and wrong in the desktop colours, with a note on hover, on which the pointer may rest, and on touch, and a summary for screen readers', async () => {
         const {page} = await open(link);
         const {answers} = examples.get('17/2/,');
         const velocities = answers[1].split('\n');
@@ -325,13 +327,29 @@ describe('typed answers', () => {
                      /^Línea 1: correcta .* Línea 2: incorrecta \(tu respuesta: 9,99\)\. Línea 3: correcta/);
 
         const secondLine = await area(page, `${markRows('Text2')}:nth-child(2)`);
-        await page.mouse.move(secondLine.x + 10, secondLine.y + secondLine.height / 2);
+        const onLine = [secondLine.x + 10, secondLine.y + secondLine.height / 2];
+        await page.mouse.move(...onLine);
         // The core's note on the line, which quotes what was typed.
         const note = await shownNote(page);
         assert.match(note, /Tu respuesta: 9,99 /);
+        // Straight down onto the note and about on it, which stays until the pointer
+        // leaves both.
+        await page.mouse.move(onLine[0], (await area(page, '#note')).y + 4, {steps: 4});
+        await page.mouse.move(...await centre(page, '#note'), {steps: 4});
+        assert.equal(await shownNote(page), note);
         await page.mouse.move(5, 5);
         assert.equal(await shownNote(page), null);
-        await page.touchscreen.tap(secondLine.x + 10, secondLine.y + secondLine.height / 2);
+        // Escape closes it, the focus on a button, until the pointer comes again.
+        await page.mouse.move(...onLine);
+        await page.keyboard.press('Escape');
+        assert.equal(await shownNote(page), null);
+        await page.mouse.move(onLine[0] + 5, onLine[1]);
+        assert.equal(await shownNote(page), null);
+        await page.mouse.move(5, 5);
+        await page.mouse.move(...onLine);
+        assert.equal(await shownNote(page), note);
+        await page.mouse.move(5, 5);
+        await page.touchscreen.tap(...onLine);
         assert.equal(await shownNote(page), note);
     });
 
@@ -402,28 +420,257 @@ describe('typed answers', () => {
         assert.equal(await marks(page, '.marks > *'), 0);
     });
 
-    it('take no more than fits, say so, and stay responsive under a megabyte pasted', async () => {
+    it('show a marked line\'s note to the caret moved by keys, by its line as the page scrolls, until Escape', async () => {
+        // A view lower than the page, which scrolls.
+        const {page} = await open(link, {width: 590, height: 300});
+        const {answers} = examples.get('17/2/,');
+        const velocities = answers[1].split('\n');
+        await firstExample(page);
+        await page.click('#Text2', {clickCount: 3});
+        await page.keyboard.press('Backspace');
+        await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
+        await page.click('#Command2');
+        await page.evaluate(() => {
+            window.escapes = 0;
+            document.addEventListener('keydown', (event) => { window.escapes += event.key === 'Escape'; });
+        });
+        const row = (line) => area(page, `${markRows('Text2')}:nth-child(${line})`);
+        const caret = () => page.$eval('#Text2', (box) => [box.selectionStart, box.selectionEnd]);
+        const key = async (name, modifiers = []) => {
+            await press(page, modifiers, name);
+            await settled(page);
+        };
+
+        await page.focus('#Text2');
+        await key('Home', ['Control']);
+        const firstNote = await shownNote(page);
+        assert.ok(firstNote && !/9,99/.test(firstNote), firstNote);
+        await key('ArrowDown');
+        const note = await shownNote(page);
+        assert.match(note, /Tu respuesta: 9,99 /);
+        // Just below its line, from the box's left edge, as the page scrolls either way.
+        const base = await page.$eval('#Text2', (box) => {
+            box.scrollIntoView({block: 'center'});
+            return scrollY;
+        });
+        const unscrolled = await row(2);
+        for (const scrolled of [0, 40, -40]) {
+            await page.evaluate((y) => window.scrollTo(0, y), base + scrolled);
+            await frame(page);
+            const [line, shown, box] = [await row(2), await area(page, '#note'), await area(page, '#Text2')];
+            assert.equal(line.y, unscrolled.y - scrolled);
+            assert.ok(Math.abs(shown.y - (line.y + line.height)) < 1, `${shown.y} below ${line.y + line.height}`);
+            // As far left as it must go to be seen whole.
+            const viewWidth = await page.evaluate(() => document.documentElement.clientWidth);
+            const left = Math.min(box.x, viewWidth - shown.width - 4);
+            assert.ok(Math.abs(shown.x - left) < 1, `${shown.x} at ${left}`);
+        }
+
+        const [before, at] = [(await boxes(page))[1], await caret()];
+        await key('Escape');
+        assert.equal(await shownNote(page), null);
+        assert.deepEqual([(await boxes(page))[1], await caret()], [before, at]);
+        assert.equal(await page.evaluate(() => window.escapes), 0, 'Escape went no further');
+        // Closed while the caret stays on its line; the next line's, and back, shows it again.
+        await key('ArrowRight');
+        assert.equal(await shownNote(page), null);
+        await key('ArrowDown');
+        assert.notEqual(await shownNote(page), null);
+        assert.notEqual(await shownNote(page), note);
+        await key('ArrowUp');
+        assert.equal(await shownNote(page), note);
+        await key('Tab');
+        assert.equal(await shownNote(page), null);
+    });
+
+    it('reach every typed line on a phone, by finger and by caret, with the marks in step', async () => {
+        const {page} = await open(link, {width: 360, height: 740, ratio: 3});
+        const {answers} = examples.get('17/2/,');
+        await firstExample(page);
+        // Whether a box is scrolled so that its first line, or its last, is in sight whole,
+        // to a pixel's rounding; and until it is.
+        const sighted = (box, last) => {
+            const margin = parseFloat(getComputedStyle(box).paddingTop) + 1;
+            return last ? box.scrollTop + box.clientHeight >= box.scrollHeight - margin : box.scrollTop <= margin;
+        };
+        const inSight = async (box, last) => page.evaluate(sighted, await page.$(box), last);
+        const brought = async (box, last) => page.waitForFunction(sighted, {}, await page.$(box), last);
+        // A finger drawn down the box until its first line is in sight, or up it until its last.
+        const swipe = async (box, last) => {
+            for (let tries = 0; tries < 5 && !await inSight(box, last); ++tries) {
+                await page.$eval(box, (shown) => shown.scrollIntoView({block: 'nearest'}));
+                const {x, y, width, height} = await area(page, box);
+                const [from, to] = last ? [y + height - 4, y + 4] : [y + 4, y + height - 4];
+                await page.touchscreen.touchStart(x + width / 2, from);
+                await page.touchscreen.touchMove(x + width / 2, to);
+                await page.touchscreen.touchEnd();
+            }
+            assert.ok(await inSight(box, last), `${box} swiped to its ${last ? 'last' : 'first'} line`);
+            // Until the page, which a swipe may have flung, is still.
+            await page.waitForFunction(() => new Promise((done) => {
+                const scrolls = () => [scrollY, ...[...document.querySelectorAll('textarea')]
+                    .map((shown) => shown.scrollTop)].join();
+                const before = scrolls();
+                requestAnimationFrame(() => requestAnimationFrame(() => done(scrolls() === before)));
+            }));
+        };
+        // Each layer's scroll and room.
+        const layers = () => page.$eval('#Text3', (box) => [box, box.parentElement.querySelector('.marks')]
+            .map((shown) => [shown.scrollTop, shown.scrollHeight, shown.clientWidth]));
+
+        await page.click('#Text1', {clickCount: 3});
+        await page.keyboard.type('1\n2\n3\n4\n5\n6');
+        await brought('#Text1', true);
+        await press(page, ['Control'], 'Home');
+        await brought('#Text1', false);
+        for (let n = 0; n < 5; ++n)
+            await page.keyboard.press('ArrowDown');
+        await brought('#Text1', true);
+        await swipe('#Text1', false);
+        await swipe('#Text1', true);
+
+        // Text three times its size, until the marked answers run past the box.
+        await page.$eval('#Form1', (form) => { form.style.fontSize = '48px'; });
+        await page.click('#Text3', {clickCount: 3});
+        await page.keyboard.sendCharacter(answers[2].replaceAll('\r\n', '\n'));
+        await page.click('#Command2');
+        assert.ok(await marks(page, `${markRows('Text3')}.right`) > 0);
+        for (const last of [false, true]) {
+            await swipe('#Text3', last);
+            const [box, marked] = await layers();
+            assert.deepEqual(marked, box);
+        }
+        assert.ok((await layers())[0][0] > 0, 'the box scrolled');
+    });
+
+    // The box holds "12\n34" with the caret after "1"; thirty lines of 600 digits come.
+    // Of those, what fits: 499 on the caret's line, then whole lines of 500, up to
+    // 10,000 characters in all.
+    const longLines = ('9'.repeat(600) + '\n').repeat(30);
+    const fitted = `1${'9'.repeat(499)}\n${('9'.repeat(500) + '\n').repeat(18)}${'9'.repeat(477)}2\n34`;
+    const cutNote = 'No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.';
+
+    it('take no more than fits, however the engine delivers the text, and say so', async () => {
         const {page} = await open(link);
         await firstExample(page);
+        // Typing, pasting, dropping and a word replaced come in `data` in every engine, before
+        // they go in and while they can be stopped; they might come in `dataTransfer`, or
+        // neither, as in an editable element; an input method's text cannot be stopped.
+        const deliveries = [
+            ['insertText', 'data', true],
+            ['insertFromPaste', 'data', true],
+            ['insertFromPaste', 'dataTransfer', true],
+            ['insertFromPaste', null, true],
+            ['insertFromPaste', 'data', false],
+            ['insertFromDrop', 'data', true],
+            ['insertFromDrop', 'dataTransfer', true],
+            ['insertReplacementText', 'data', true],
+            ['insertReplacementText', 'dataTransfer', true],
+            ['insertCompositionText', 'data', false],
+        ];
+        for (const [inputType, carrier, cancelable] of deliveries) {
+            for (const [text, expected, note] of [[longLines, fitted, cutNote], ['é', '1é2\n34', null]]) {
+                const shown = await page.$eval('#Text3', (box, type, held, stoppable, sent) => {
+                    box.value = '12\n34';
+                    box.focus();
+                    box.setSelectionRange(1, 1);
+                    const dataTransfer = held === 'dataTransfer' ? new DataTransfer() : null;
+                    dataTransfer?.setData('text/plain', sent);
+                    const init = {inputType: type, data: held === 'data' ? sent : null, dataTransfer, bubbles: true};
+                    // As an engine does: the event, then the text in unless stopped, then input.
+                    if (box.dispatchEvent(new InputEvent('beforeinput', {...init, cancelable: stoppable}))) {
+                        box.setRangeText(sent, box.selectionStart, box.selectionEnd, 'end');
+                        box.dispatchEvent(new InputEvent('input', init));
+                    }
+                    return {text: box.value, caret: [box.selectionStart, box.selectionEnd]};
+                }, inputType, carrier, cancelable, text);
+                const at = expected.length - 4;
+                assert.deepEqual(shown, {text: expected, caret: [at, at]}, `${inputType} ${carrier} ${cancelable}`);
+                assert.equal(await shownNote(page), note, `${inputType} ${carrier} ${cancelable}`);
+            }
+        }
+    });
+
+    it('take no more than fits of 5 MB typed, pasted, dropped or composed, say so, and stay responsive', async () => {
+        const {page} = await open(link);
+        await page.browserContext().overridePermissions(new URL(site).origin, ['clipboard-read', 'clipboard-write',
+                                                                               'clipboard-sanitized-write']);
+        await firstExample(page);
+        const session = await page.createCDPSession();
+        const fiveMegabytes = 5 << 20;
+        const ways = [
+            ['typed in one go', fiveMegabytes, (text) => page.keyboard.sendCharacter(text)],
+            ['pasted', fiveMegabytes, async (text) => {
+                await page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+                await page.keyboard.press('KeyV', {commands: ['Paste']});
+            }],
+            ['dropped', fiveMegabytes, async (text) => {
+                const [x, y] = await centre(page, '#Text3');
+                const data = {items: [{mimeType: 'text/plain', data: text}], dragOperationsMask: 1};
+                for (const type of ['dragEnter', 'dragOver', 'drop'])
+                    await session.send('Input.dispatchDragEvent', {type, x, y, data});
+            }],
+            // An input method composes words, and an engine takes its time over a long
+            // composition before the page hears of it: a little more than fits.
+            ['composed by an input method', 11000, async (text) => {
+                await session.send('Input.imeSetComposition', {text, selectionStart: text.length,
+                                                               selectionEnd: text.length});
+                await session.send('Input.insertText', {text});
+            }],
+        ];
         const line = 'distan 1= 5 m ; t= 4 s\n';
-        for (const [paste, lengths] of [
-            [line.repeat(Math.ceil((1 << 20) / line.length)), null],
-            ['9'.repeat(1 << 20), [500]],
-        ]) {
-            await page.focus('#Text3');
-            await press(page, ['Control'], 'KeyA');
-            await page.keyboard.sendCharacter(paste);
-            const text = (await boxes(page))[2];
-            assert.equal(text.length, lengths ? lengths[0] : 10000);
-            assert.ok(text.split('\n').every((row) => row.length <= 500));
-            assert.equal(await shownNote(page),
-                         'No cabe más: cada cuadro admite hasta 10\u00a0000 caracteres, y 500 por línea.');
+        for (const [way, size, deliver] of ways) {
+            for (const [text, kept] of [[line.repeat(Math.ceil(size / line.length)), 10000], ['9'.repeat(size), 500]]) {
+                await page.focus('#Text3');
+                await press(page, ['Control'], 'KeyA');
+                await page.keyboard.press('Backspace');
+                await deliver(text);
+                assert.equal((await boxes(page))[2], text.slice(0, kept), way);
+                assert.equal(await shownNote(page), cutNote, way);
+            }
         }
         await page.click('#Command2');
         assert.equal(await page.$eval(markRows('Text3'), (row) => row.className), 'wrong');
         await page.click('#Text1', {clickCount: 3});
         await page.keyboard.type('7');
         assert.equal((await boxes(page))[0], '7');
+    });
+
+    it('count text typed before the page\'s script ran: held to the room, read, and one Ctrl+Z away', async () => {
+        const opened = await watchedPage(browser, {locale: 'es-ES'});
+        pages.push(opened);
+        const {page} = opened;
+        // The page's script held back, as on a slow network, while its boxes are typed in.
+        await page.setBypassServiceWorker(true);
+        await page.setRequestInterception(true);
+        let release;
+        const held = new Promise((done) => { release = done; });
+        page.on('request', (request) => {
+            if (new URL(request.url()).pathname === '/main.js')
+                held.then(() => request.continue());
+            else
+                request.continue();
+        });
+        const loaded = page.goto(site, {waitUntil: 'load'});
+        await page.waitForSelector('#Text3');
+        await page.type('#Text1', '40');
+        await page.focus('#Text3');
+        await page.keyboard.sendCharacter('9'.repeat(600));
+        assert.equal((await boxes(page))[2].length, 600);
+        release();
+        await loaded;
+        await page.waitForFunction(() => document.getElementById('Text3').value.length === 500);
+        assert.equal(await shownNote(page), cutNote);
+
+        await page.click('#Command1');
+        await firstExample(page);
+        for (const [box, typed] of [['#Text1', '40'], ['#Text3', '9'.repeat(500)]]) {
+            await page.focus(box);
+            await press(page, ['Control'], 'KeyZ');
+            assert.equal(await page.$eval(box, (shown) => shown.value), typed);
+        }
+        await page.click('#Command2');
+        assert.equal(await marks(page, `${markRows('Text1')}.wrong`), 1);
     });
 });
 
