@@ -64,9 +64,26 @@ std::string shownAnswer(const LineVerdict& verdict, std::string_view decimalSepa
 constexpr std::string_view rightSummary = translatable("Línea %1: correcta (tu respuesta: %2).");
 constexpr std::string_view wrongSummary = translatable("Línea %1: incorrecta (tu respuesta: %2).");
 
+// The ends of the stages as the student read them, from what they typed for the distances
+// and times.
+EndReadings endReadings(const ExampleState& example, const TypedAnswers& typed)
+{
+    EndReadings readings;
+    const auto verdicts
+        = describe(Answer::DistancesAndTimes).judge(example, typed[Answer::DistancesAndTimes]);
+    for (std::size_t stage = 0; stage < readings.size(); ++stage) {
+        const std::vector<TypedNumber>& numbers = verdicts[stage].numbers;
+        const bool whole = numbers.size() == 2 && numbers[0].form != TypedNumber::Form::Unreadable
+            && numbers[1].form != TypedNumber::Form::Unreadable;
+        if (whole)
+            readings[stage] = EndReading{numbers[0], numbers[1]};
+    }
+    return readings;
+}
+
 // A wrong line's note and summary go on to name the mistake and work the answer out.
 void mark(TextBox& box, Answer answer, const ExampleState& example,
-    const std::vector<LineVerdict>& verdicts, const TextFormat& format)
+    const std::vector<LineVerdict>& verdicts, const EndReadings& readings, const TextFormat& format)
 {
     const NoteSentences& notes = describe(answer).notes;
     std::vector<LineMark> marks;
@@ -80,7 +97,7 @@ void mark(TextBox& box, Answer answer, const ExampleState& example,
         const std::string answerLine = std::to_string(line + 1);
         const std::string explanation = right
             ? std::string()
-            : " " + wrongLineExplanation(answer, example, line, verdict.numbers, format);
+            : " " + wrongLineExplanation(answer, example, line, verdict.numbers, readings, format);
         const std::string note = fillPlaceholders(format.text(right ? notes.right : notes.wrong),
                                      {shown, std::to_string(verdict.typedLineNumber), answerLine})
             + explanation;
@@ -99,10 +116,11 @@ void mark(TextBox& box, Answer answer, const ExampleState& example,
 void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed,
     const AnswerBoxes& boxes, const TextFormat& format)
 {
+    const EndReadings readings = endReadings(example, typed);
     for (const Answer answer : allAnswers) {
         if (typed[answer].empty())
             continue;
         mark(*boxes[answer], answer, example, describe(answer).judge(example, typed[answer]),
-            format);
+            readings, format);
     }
 }

@@ -6,8 +6,12 @@
 #include "Mistakes.h"
 #include "Placeholders.h"
 
+#include "AnswerJudge.h"
+
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -186,10 +190,53 @@ std::string totalDistanceWorking(const ExampleState& solved, const TextFormat& f
         values);
 }
 
+// A typed number's value, near enough to tell whether a velocity follows from readings.
+double approximately(const TypedNumber& number)
+{
+    const std::string digits = number.whole.empty() ? "0" : number.whole;
+    const double value = number.form == TypedNumber::Form::Fraction
+        ? std::strtod(digits.c_str(), nullptr) / std::strtod(number.denominator.c_str(), nullptr)
+        : std::strtod((digits + "." + number.decimals + "0").c_str(), nullptr);
+    return number.negative ? -value : value;
+}
+
+// The sentence saying the student's velocity follows from their own readings of the stage's
+// ends, or none when it does not (or they typed no such readings). The start of stage 1 is
+// the origin at 0 s, which nobody types.
+std::optional<std::string> ownReadingsSentence(const std::vector<TypedNumber>& typed,
+    const EndReadings& readings, std::size_t stage, const TextFormat& format)
+{
+    const std::optional<EndReading>& end = readings[stage];
+    const std::optional<EndReading> start
+        = stage == 0 ? std::optional<EndReading>(EndReading{}) : readings[stage - 1];
+    if (!end || !start || typed.empty() || typed[0].form == TypedNumber::Form::Unreadable)
+        return std::nullopt;
+    const double duration = approximately(end->time) - approximately(start->time);
+    const double velocity
+        = (approximately(end->distance) - approximately(start->distance)) / duration;
+    // Within the judge's tolerance, and a hair more for the rounding of doubles.
+    if (!(std::abs(approximately(typed[0]) - velocity) <= 1.0 / toleranceDenominator + 1e-9))
+        return std::nullopt;
+    const auto written = [](const TypedNumber& number) {
+        return number.written.empty() ? std::string("0") : number.written;
+    };
+    const std::string values[] = {written(end->distance), written(start->distance),
+        written(end->time), written(start->time), written(typed[0])};
+    const std::string_view views[] = {values[0], values[1], values[2], values[3], values[4]};
+    // TRANSLATORS: a velocity right for the student's own readings of the stage's ends (%1 and
+    // %2 the distances at its end and start, %3 and %4 the times, %5 their velocity) but
+    // wrong for the graph.
+    return sentence(format,
+        translatable(
+            "Tu método es bueno: con tus lecturas, (%1 − %2) m / (%3 − %4) s = %5 m/s. Lo que "
+            "falla es la lectura de la gráfica."),
+        views);
+}
+
 } // namespace
 
 std::string wrongLineExplanation(Answer answer, const ExampleState& solved, std::size_t line,
-    const std::vector<TypedNumber>& typed, const TextFormat& format)
+    const std::vector<TypedNumber>& typed, const EndReadings& readings, const TextFormat& format)
 {
     std::string explanation;
     const auto add = [&](const std::string& part) {
@@ -205,8 +252,12 @@ std::string wrongLineExplanation(Answer answer, const ExampleState& solved, std:
         break;
     case Answer::Velocities: {
         const Stage stage = stageOf(solved, line, format);
-        for (const Mistake mistake : mistakesMade(typed, velocityMistakes(solved, line)))
-            add(velocityMistake(mistake, stage, format));
+        if (const auto ownReadings = ownReadingsSentence(typed, readings, line, format)) {
+            add(*ownReadings);
+        } else {
+            for (const Mistake mistake : mistakesMade(typed, velocityMistakes(solved, line)))
+                add(velocityMistake(mistake, stage, format));
+        }
         add(velocityWorking(stage, format));
         break;
     }

@@ -6,11 +6,24 @@
 #include <string>
 #include <vector>
 
-struct TypedNumber;
+#include "AnswerReader.h"
+
+#include <array>
+#include <optional>
+
+// The distance and the time a student read at the end of each stage, as they typed them
+// in the distances and times box; none where a line was not typed or not read whole.
+struct EndReading {
+    TypedNumber distance;
+    TypedNumber time;
+};
+using EndReadings = std::array<std::optional<EndReading>, 3>;
 
 // What the note of a wrong answer line says beyond "Incorrecta": the mistakes its typed
 // numbers show, each named in a short sentence (none when they match no known mistake),
 // then the answer worked out with the example's own numbers, as a teacher would at the
-// board. `line` counts from 0.
+// board. A velocity that is right for the student's own readings of the stage's ends,
+// though not for the graph's, is said to be so: the method is right, the reading is not,
+// and no other mistake is named for it. `line` counts from 0.
 std::string wrongLineExplanation(Answer answer, const ExampleState& example, std::size_t line,
-    const std::vector<TypedNumber>& typed, const TextFormat& format);
+    const std::vector<TypedNumber>& typed, const EndReadings& readings, const TextFormat& format);
