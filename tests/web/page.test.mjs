@@ -231,7 +231,9 @@ describe('the window', () => {
         await page.type('#Text1', '3');
         await page.click('#Command2');
         const total = (await nodes()).find((node) => node.name === 'Distancia total recorrida' && node.role === 'textbox');
-        assert.equal(total.description, 'Línea 1: incorrecta (tu respuesta: 3).');
+        // The verdict, then the answer worked out.
+        assert.equal(total.description, 'Línea 1: incorrecta (tu respuesta: 3). La distancia total suma lo que '
+                     + 'recorre el móvil en cada tramo: 4 m + 5 m + 9 m = 18 m.');
     });
 });
 
@@ -324,7 +326,7 @@ describe('typed answers', () => {
         const summary = await page.$eval('#Text2', (box) =>
             document.getElementById(box.getAttribute('aria-describedby')).textContent);
         assert.match(summary,
-                     /^Línea 1: correcta .* Línea 2: incorrecta \(tu respuesta: 9,99\)\. Línea 3: correcta/);
+                     /^Línea 1: correcta .* Línea 2: incorrecta \(tu respuesta: 9,99\)\. La velocidad del tramo 2 es .* = 0,22 m\/s\. Línea 3: correcta/);
 
         const secondLine = await area(page, `${markRows('Text2')}:nth-child(2)`);
         const onLine = [secondLine.x + 10, secondLine.y + secondLine.height / 2];
