@@ -7,17 +7,16 @@
 #include <array>
 #include <cstdlib>
 
-namespace {
-
-// Whether two exact values lie within the judge's tolerance of each other:
 // |a/b - c/d| <= 1/200 exactly when 200 |ad - cb| <= bd, for b, d > 0.
-bool alike(Quotient a, Quotient b)
+bool withinTolerance(Quotient a, Quotient b)
 {
     const long difference = static_cast<long>(a.numerator) * b.denominator
         - static_cast<long>(b.numerator) * a.denominator;
     return std::labs(difference) * toleranceDenominator
         <= static_cast<long>(a.denominator) * b.denominator;
 }
+
+namespace {
 
 // The quotient with its sign on the numerator, as the judge wants it.
 Quotient withSignOnTop(std::int16_t numerator, std::int16_t denominator)
@@ -49,7 +48,7 @@ void addIfMistaken(std::vector<MistakenValues>& mistakes, Mistake mistake,
 {
     const auto same = [&](const std::vector<Quotient>& other) {
         for (std::size_t i = 0; i < values.size(); ++i) {
-            if (!alike(values[i], other[i]))
+            if (!withinTolerance(values[i], other[i]))
                 return false;
         }
         return true;

@@ -43,6 +43,9 @@ std::vector<MistakenValues> totalDistanceMistakes(const ExampleState& example);
 std::vector<MistakenValues> velocityMistakes(const ExampleState& example, std::size_t stage);
 std::vector<MistakenValues> distanceAndTimeMistakes(const ExampleState& example, std::size_t stage);
 
+// Whether two exact values lie within the judge's tolerance of each other.
+bool withinTolerance(Quotient a, Quotient b);
+
 // The mistakes among `candidates` whose values the typed numbers give, within the judge's
 // tolerance; none when fewer numbers were typed than the line holds.
 std::vector<Mistake> mistakesMade(

@@ -235,7 +235,45 @@ std::optional<std::string> ownReadingsSentence(const std::vector<TypedNumber>& t
 
 } // namespace
 
-std::string wrongLineExplanation(Answer answer, const ExampleState& solved, std::size_t line,
+std::vector<MistakenValues> mistakesOf(Answer answer, const ExampleState& example, std::size_t line)
+{
+    switch (answer) {
+    case Answer::TotalDistance:
+        return totalDistanceMistakes(example);
+    case Answer::Velocities:
+        return velocityMistakes(example, line);
+    default:
+        return distanceAndTimeMistakes(example, line);
+    }
+}
+
+std::string mistakeSentence(Answer answer, const ExampleState& example, std::size_t line,
+    Mistake mistake, const TextFormat& format)
+{
+    switch (answer) {
+    case Answer::TotalDistance:
+        return totalDistanceMistake(mistake, example, format);
+    case Answer::Velocities:
+        return velocityMistake(mistake, stageOf(example, line, format), format);
+    default:
+        return distanceAndTimeMistake(mistake, stageOf(example, line, format), format);
+    }
+}
+
+std::string workedAnswer(
+    Answer answer, const ExampleState& example, std::size_t line, const TextFormat& format)
+{
+    switch (answer) {
+    case Answer::TotalDistance:
+        return totalDistanceWorking(example, format);
+    case Answer::Velocities:
+        return velocityWorking(stageOf(example, line, format), format);
+    default:
+        return distanceAndTimeWorking(stageOf(example, line, format), format);
+    }
+}
+
+std::string wrongLineExplanation(Answer answer, const ExampleState& example, std::size_t line,
     const std::vector<TypedNumber>& typed, const EndReadings& readings, const TextFormat& format)
 {
     std::string explanation;
@@ -244,29 +282,15 @@ std::string wrongLineExplanation(Answer answer, const ExampleState& solved, std:
             explanation += ' ';
         explanation += part;
     };
-    switch (answer) {
-    case Answer::TotalDistance:
-        for (const Mistake mistake : mistakesMade(typed, totalDistanceMistakes(solved)))
-            add(totalDistanceMistake(mistake, solved, format));
-        add(totalDistanceWorking(solved, format));
-        break;
-    case Answer::Velocities: {
-        const Stage stage = stageOf(solved, line, format);
-        if (const auto ownReadings = ownReadingsSentence(typed, readings, line, format)) {
-            add(*ownReadings);
-        } else {
-            for (const Mistake mistake : mistakesMade(typed, velocityMistakes(solved, line)))
-                add(velocityMistake(mistake, stage, format));
-        }
-        add(velocityWorking(stage, format));
-        break;
+    const auto ownReadings = answer == Answer::Velocities
+        ? ownReadingsSentence(typed, readings, line, format)
+        : std::nullopt;
+    if (ownReadings) {
+        add(*ownReadings);
+    } else {
+        for (const Mistake mistake : mistakesMade(typed, mistakesOf(answer, example, line)))
+            add(mistakeSentence(answer, example, line, mistake, format));
     }
-    default: {
-        const Stage stage = stageOf(solved, line, format);
-        for (const Mistake mistake : mistakesMade(typed, distanceAndTimeMistakes(solved, line)))
-            add(distanceAndTimeMistake(mistake, stage, format));
-        add(distanceAndTimeWorking(stage, format));
-    }
-    }
+    add(workedAnswer(answer, example, line, format));
     return explanation;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AnswerReader.h"
+#include "Mistakes.h"
 
 #include <array>
 #include <optional>
@@ -27,3 +28,16 @@ using EndReadings = std::array<std::optional<EndReading>, 3>;
 // and no other mistake is named for it. `line` counts from 0.
 std::string wrongLineExplanation(Answer answer, const ExampleState& example, std::size_t line,
     const std::vector<TypedNumber>& typed, const EndReadings& readings, const TextFormat& format);
+
+// The mistakes an answer line of the example can show (see Mistakes.h); `line` counts
+// from 0.
+std::vector<MistakenValues> mistakesOf(
+    Answer answer, const ExampleState& example, std::size_t line);
+
+// A mistake named in its sentence, with the example's numbers.
+std::string mistakeSentence(Answer answer, const ExampleState& example, std::size_t line,
+    Mistake mistake, const TextFormat& format);
+
+// The answer line worked out with the example's numbers.
+std::string workedAnswer(
+    Answer answer, const ExampleState& example, std::size_t line, const TextFormat& format);
