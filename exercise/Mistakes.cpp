@@ -106,8 +106,13 @@ std::vector<MistakenValues> velocityMistakes(const ExampleState& example, std::s
     if (change < 0)
         addIfMistaken(
             mistakes, Mistake::SignLost, {withSignOnTop(int16::negate(change), duration)}, right);
-    for (int decimals = velocityDecimals - 1; decimals >= 0; --decimals)
-        addIfMistaken(mistakes, Mistake::RoundedTooEarly, {rounded(velocity, decimals)}, right);
+    // Rounded to one decimal, and to none where that gives another value (2.04 gives 2.0
+    // and 2: one value, listed once).
+    const Quotient oneDecimal = rounded(velocity, velocityDecimals - 1);
+    const Quotient noDecimals = rounded(velocity, 0);
+    addIfMistaken(mistakes, Mistake::RoundedTooEarly, {oneDecimal}, right);
+    if (!withinTolerance(oneDecimal, noDecimals))
+        addIfMistaken(mistakes, Mistake::RoundedTooEarly, {noDecimals}, right);
     return mistakes;
 }
 
@@ -144,7 +149,7 @@ std::vector<Mistake> mistakesMade(
             gives = gives
                 && isCloseEnough(
                     typed[i], candidate.values[i].numerator, candidate.values[i].denominator);
-        if (gives && (made.empty() || made.back() != candidate.mistake))
+        if (gives)
             made.push_back(candidate.mistake);
     }
     return made;

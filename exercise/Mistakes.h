@@ -47,6 +47,6 @@ std::vector<MistakenValues> distanceAndTimeMistakes(const ExampleState& example,
 bool withinTolerance(Quotient a, Quotient b);
 
 // The mistakes among `candidates` whose values the typed numbers give, within the judge's
-// tolerance; none when fewer numbers were typed than the line holds.
+// tolerance, each once; none when fewer numbers were typed than the line holds.
 std::vector<Mistake> mistakesMade(
     const std::vector<TypedNumber>& typed, const std::vector<MistakenValues>& candidates);

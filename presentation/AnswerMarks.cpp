@@ -95,9 +95,10 @@ void mark(TextBox& box, Answer answer, const ExampleState& example,
         const bool right = verdict.mark == LineVerdict::Mark::Right;
         const std::string shown = shownAnswer(verdict, format.decimalSeparator);
         const std::string answerLine = std::to_string(line + 1);
-        const std::string explanation = right
-            ? std::string()
-            : " " + wrongLineExplanation(answer, example, line, verdict.numbers, readings, format);
+        std::string explanation;
+        if (!right)
+            explanation = " "
+                + wrongLineExplanation(answer, example, line, verdict.numbers, readings, format);
         const std::string note = fillPlaceholders(format.text(right ? notes.right : notes.wrong),
                                      {shown, std::to_string(verdict.typedLineNumber), answerLine})
             + explanation;

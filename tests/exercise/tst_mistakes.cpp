@@ -96,6 +96,10 @@ private slots:
             << listed(velocityMistakes(example, 2))
             << QStringList{"distance/end time: 0/14", "change/end time: -9/14",
                    "time/distance: -4/9", "sign lost: 9/4", "rounded: -23/10", "rounded: -2/1"};
+        // 51/25 = 2.04 rounds to 2.0 and to 2: one value, listed once.
+        QTest::addRow("velocity rounding to the same value twice")
+            << listed(velocityMistakes(exampleOf(25, 51, 30, 60, 40), 0))
+            << QStringList{"time/distance: 25/51", "rounded: 20/10"};
         QTest::addRow("end of stage 1")
             << listed(distanceAndTimeMistakes(example, 0)) << QStringList{"swapped: 4/1 6/1"};
         QTest::addRow("end of stage 2") << listed(distanceAndTimeMistakes(example, 1))

@@ -224,6 +224,23 @@ private slots:
                 + " Línea 3: incorrecta (tu respuesta: 18 m; 14 s). Has dado el camino recorrido (9 m "
                   "de ida y 9 m de vuelta), pero al final el móvil ha vuelto al origen: está a 0 m."
                 + endWorking(3);
+        // What cannot be read whole is no reading of the ends either.
+        QTest::addRow("distances and times unreadable")
+            << "Text3"
+            << "1.2.3 m, 4 s\n9 m, 1.2.3 s\n5 m"
+            << "."
+            << QStringList{"0:W:Incorrecta. Tu respuesta: 1.2.3 m, 4 s (línea 1 de tu texto), comparada con "
+                           "la distancia y el tiempo al final del tramo 1."
+                       + endWorking(1),
+                   "1:W:Incorrecta. Tu respuesta: 9 m, 1.2.3 s (línea 2 de tu texto), comparada con la "
+                   "distancia y el tiempo al final del tramo 2."
+                       + endWorking(2),
+                   "2:W:Incorrecta. Tu respuesta: 5 m (línea 3 de tu texto), comparada con la distancia y "
+                   "el tiempo al final del tramo 3."
+                       + endWorking(3)}
+            << "Línea 1: incorrecta (tu respuesta: 1.2.3 m, 4 s)." + endWorking(1)
+                + " Línea 2: incorrecta (tu respuesta: 9 m, 1.2.3 s)." + endWorking(2)
+                + " Línea 3: incorrecta (tu respuesta: 5 m)." + endWorking(3);
         QTest::addRow("blank") << "Text2"
                                << " \n\t"
                                << "." << QStringList() << "";
