@@ -6,6 +6,7 @@ import {AnswerBox} from './answerBox.js';
 import {CanvasSurface} from './canvasSurface.js';
 import {chosenLanguage, programLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
 import {translated, useLanguage} from './languages.js';
+import {keepForOffline} from './offline.js';
 import {loadCore} from './resources.js';
 
 const fontLoad = '10px "Distancia Tiempo Sans"';
@@ -147,12 +148,7 @@ function start() {
     canvas.focus();
     ready.catch(() => showNotice(
         translated('Este navegador no ha podido cargar el programa. Prueba con uno más reciente.')));
+    return ready;
 }
 
-// Offline after one visit. The one-file page comes without a manifest and a service
-// worker, and so does a page opened from disk.
-const withServiceWorker = document.querySelector('link[rel="manifest"]')
-    && ['http:', 'https:'].includes(location.protocol) && 'serviceWorker' in navigator;
-if (withServiceWorker)
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-start();
+start().then(keepForOffline, () => {});
