@@ -135,7 +135,9 @@ bench: deps
 	./$(BENCH_DIR)/bench/bench_quiz && ./$(BENCH_DIR)/bench/bench_startup
 	$(MAKE) --no-print-directory bench-web
 
-# The page's weight, first paint, clicks and memory in headless Chromium.
+# The page's weight, a first visit's bytes over the wire, first paint, the time to a working
+# button on a slow network (slow 3G, processor four times slower), clicks and memory in
+# headless Chromium.
 bench-web: web
 	node bench/web/page.mjs $(WEB_DIR)/site
 

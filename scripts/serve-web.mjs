@@ -1,5 +1,6 @@
 // Serves a folder on this machine only, with the Content-Security-Policy the README gives
-// hosts, so that the site is tried as it will be hosted. Prints the address.
+// hosts and compressed with gzip as most hosts do, so that the site is tried as it will be
+// hosted. Prints the address.
 //
 // Usage: node scripts/serve-web.mjs FOLDER [PORT]   (port 0 or none: any free port)
 
@@ -8,6 +9,7 @@ import {readFile} from 'node:fs/promises';
 import {extname, join, normalize, sep} from 'node:path';
 import {createServer} from 'node:http';
 import {pathToFileURL} from 'node:url';
+import {gzipSync} from 'node:zlib';
 
 // The policy for a page: its own files only, and of inline scripts only those it holds,
 // each allowed by its digest.
@@ -24,11 +26,14 @@ const types = {
     '.js': 'text/javascript; charset=utf-8',
     '.mjs': 'text/javascript; charset=utf-8',
     '.wasm': 'application/wasm',
+    '.json': 'application/json',
     '.webmanifest': 'application/manifest+json',
     '.woff2': 'font/woff2',
     '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8',
 };
+// Formats that are compressed already.
+const sentAsTheyAre = new Set(['.woff2', '.png']);
 
 // Resolves with the listening server; its address is http://127.0.0.1:PORT/.
 export function serve(folder, port = 0) {
@@ -40,12 +45,17 @@ export function serve(folder, port = 0) {
             if (!file.startsWith(root + sep))
                 throw new Error('outside the folder');
             const body = await readFile(file);
+            const gzip = !sentAsTheyAre.has(extname(file))
+                && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+            response.setHeader('Vary', 'Accept-Encoding');
+            if (gzip)
+                response.setHeader('Content-Encoding', 'gzip');
             response.writeHead(200, {
                 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
                 'Content-Security-Policy': contentSecurityPolicy(extname(file) === '.html' ? body.toString() : ''),
                 'Cache-Control': 'no-cache',
             });
-            response.end(body);
+            response.end(gzip ? gzipSync(body) : body);
         } catch {
             response.writeHead(404, {'Content-Type': 'text/plain; charset=utf-8'}).end('No existe\n');
         }

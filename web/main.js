@@ -9,6 +9,7 @@ import {CanvasSurface} from './canvasSurface.js';
 import {startEarly} from './early.js';
 import {chosenLanguage, programLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
 import {translated, useLanguage} from './languages.js';
+import {keepForOffline} from './offline.js';
 import {loadCore} from './resources.js';
 
 const fontLoad = '10px "Distancia Tiempo Sans"';
@@ -195,12 +196,7 @@ function start() {
     document.fonts.load(fontLoad).then(() => early.layout.measured());
     ready.catch(() => showNotice(
         translated('Este navegador no ha podido cargar el programa. Prueba con uno más reciente.')));
+    return ready;
 }
 
-// Offline after one visit. The one-file page comes without a manifest and a service
-// worker, and so does a page opened from disk.
-const withServiceWorker = document.querySelector('link[rel="manifest"]')
-    && ['http:', 'https:'].includes(location.protocol) && 'serviceWorker' in navigator;
-if (withServiceWorker)
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-start();
+start().then(keepForOffline, () => {});

@@ -8,6 +8,9 @@ import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
+// The network profiles of Chromium's DevTools, for the benchmarks.
+export {PredefinedNetworkConditions} from 'puppeteer-core';
+
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const paths = {
     site: resolve(root, process.env.WEB_SITE ?? 'build-web/site'),

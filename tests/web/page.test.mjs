@@ -5,8 +5,9 @@
 
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {createHash} from 'node:crypto';
+import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
-import {mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, it} from 'node:test';
@@ -16,7 +17,7 @@ import {PredefinedNetworkConditions} from 'puppeteer-core';
 import {contentSecurityPolicy, serve} from '../../scripts/serve-web.mjs';
 import {chosenLanguage} from '../../web/languageChoice.js';
 import {accessibilityViolations} from './axe.mjs';
-import {launchBrowser, newExample, paths, watchedPage} from './browser.mjs';
+import {launchBrowser, newExample, paths, watch, watchedPage} from './browser.mjs';
 import {nativeExamples} from './examples.mjs';
 
 const focusOrder = ['Picture1', 'Command1', 'Text1', 'Command2', 'Text2', 'Text3'];
@@ -1124,6 +1125,39 @@ describe('every student', () => {
         }
     });
 });
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+// The service worker's files, each with the SHA-256 of its contents, as the build wrote them.
+const workerFiles = (worker) => JSON.parse(worker.match(/^const files = ({[^;]*});$/m)[1]);
+// The SHA-256 of each file as the page gets it, by name ('failed' for none).
+const digestsFrom = (page, names) => page.evaluate(async (all) => Object.fromEntries(await Promise.all(
+    all.map(async (name) => {
+        const response = await fetch(name).catch(() => null);
+        if (!response?.ok)
+            return [name, 'failed'];
+        const digest = await crypto.subtle.digest('SHA-256', await response.arrayBuffer());
+        return [name, Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('')];
+    }))), names);
+
+// A first visit to the site in a folder, served afresh, in a browser context of its own,
+// until its service worker is ready; then check(page, the paths asked of the server). The
+// page must show no problem.
+async function afterFirstVisit(folder, check) {
+    const ownServer = await serve(folder);
+    const asked = [];
+    ownServer.on('request', (request) => asked.push(request.url));
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        const problems = watch(page);
+        await page.goto(`http://127.0.0.1:${ownServer.address().port}/`, {waitUntil: 'load'});
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await check(page, asked);
+        assert.deepEqual(problems, []);
+    } finally {
+        await context.close();
+        ownServer.close();
+    }
+}
 
 describe('offline and from one file', () => {
     it('opens from its cache with the server stopped, once visited', async () => {
@@ -1136,6 +1170,10 @@ describe('offline and from one file', () => {
         ownServer.closeAllConnections?.();
         await page.reload({waitUntil: 'load'});
         await newExample(page);
+        // Every file of the site is there, as built; the worker itself is the browser's.
+        const names = readdirSync(paths.site).filter((name) => name !== 'sw.js');
+        assert.deepEqual(await digestsFrom(page, names),
+                         Object.fromEntries(names.map((name) => [name, sha256(readFileSync(join(paths.site, name)))])));
         // Every language's catalogue is kept too.
         await page.goto(`${address}?lang=eu`, {waitUntil: 'load'});
         await page.waitForFunction(() => document.documentElement.lang === 'eu');
@@ -1143,6 +1181,43 @@ describe('offline and from one file', () => {
         assert.equal(await page.$eval('#Command1', (button) => button.textContent), basque['Nuevo Ejemplo']);
         await page.close();
         assert.deepEqual(problems, []);
+    });
+
+    it('asks the server for each file once on a first visit, the service worker\'s install included', () =>
+        afterFirstVisit(paths.site, (page, asked) => {
+            assert.deepEqual(asked.sort(), ['/', ...readdirSync(paths.site)
+                .filter((name) => name !== 'index.html').map((name) => `/${name}`)].sort());
+        }));
+
+    it('keeps a new version\'s files, not those the browser still has from the last', async () => {
+        const folder = mkdtempSync(join(tmpdir(), 'distancia-tiempo-update-'));
+        cpSync(paths.site, folder, {recursive: true});
+        try {
+            await afterFirstVisit(folder, async (page) => {
+                // The next version changes a file the last one's worker had fetched.
+                const changed = 'FONT-LICENSE.txt';
+                const contents = `${readFileSync(join(folder, changed), 'utf8')}\nA new version.\n`;
+                writeFileSync(join(folder, changed), contents);
+                const worker = readFileSync(join(folder, 'sw.js'), 'utf8');
+                writeFileSync(join(folder, 'sw.js'), worker
+                    .replace(workerFiles(worker)[changed], sha256(contents))
+                    .replace(/^const version = '[^']*';$/m, "const version = 'next-version';"));
+                const kept = await page.evaluate(async (name) => {
+                    const registration = await navigator.serviceWorker.getRegistration();
+                    await registration.update();
+                    const next = registration.installing ?? registration.waiting ?? registration.active;
+                    await new Promise((done) => {
+                        const installed = () => next.state !== 'installing' && done();
+                        installed();
+                        next.addEventListener('statechange', installed);
+                    });
+                    return (await (await caches.open('next-version')).match(name))?.text();
+                }, changed);
+                assert.equal(kept, contents);
+            });
+        } finally {
+            rmSync(folder, {recursive: true, force: true});
+        }
     });
 
     it('works opened from disk as a single file, with no request beyond it', async () => {
@@ -1190,9 +1265,10 @@ describe('the site', () => {
 
     it('keeps every one of its files in the service worker\'s cache', () => {
         const worker = readFileSync(join(paths.site, 'sw.js'), 'utf8');
-        const kept = JSON.parse(worker.match(/^const files = (.*);$/m)[1]);
         const files = readdirSync(paths.site).filter((name) => name !== 'sw.js').sort();
-        assert.deepEqual(kept, ['./', ...files]);
+        const digest = (name) => sha256(readFileSync(join(paths.site, name)));
+        assert.deepEqual(Object.entries(workerFiles(worker)),
+                         [['./', digest('index.html')], ...files.map((name) => [name, digest(name)])]);
         assert.match(worker, /^const version = 'distancia-tiempo-[0-9a-f]{16}';$/m);
     });
 });
