@@ -193,10 +193,11 @@ std::string totalDistanceWorking(const ExampleState& solved, const TextFormat& f
 // A typed number's value, near enough to tell whether a velocity follows from readings.
 double approximately(const TypedNumber& number)
 {
-    const std::string digits = number.whole.empty() ? "0" : number.whole;
-    const double value = number.form == TypedNumber::Form::Fraction
-        ? std::strtod(digits.c_str(), nullptr) / std::strtod(number.denominator.c_str(), nullptr)
-        : std::strtod((digits + "." + number.decimals + "0").c_str(), nullptr);
+    // "0" before the point where the student left it out, and after it where they wrote none.
+    const std::string decimal = "0" + number.whole + "." + number.decimals + "0";
+    double value = std::strtod(decimal.c_str(), nullptr);
+    if (number.form == TypedNumber::Form::Fraction)
+        value /= std::strtod(number.denominator.c_str(), nullptr);
     return number.negative ? -value : value;
 }
 
@@ -207,8 +208,9 @@ std::optional<std::string> ownReadingsSentence(const std::vector<TypedNumber>& t
     const EndReadings& readings, std::size_t stage, const TextFormat& format)
 {
     const std::optional<EndReading>& end = readings[stage];
-    const std::optional<EndReading> start
-        = stage == 0 ? std::optional<EndReading>(EndReading{}) : readings[stage - 1];
+    std::optional<EndReading> start = EndReading{};
+    if (stage > 0)
+        start = readings[stage - 1];
     if (!end || !start || typed.empty() || typed[0].form == TypedNumber::Form::Unreadable)
         return std::nullopt;
     const double duration = approximately(end->time) - approximately(start->time);
@@ -218,7 +220,10 @@ std::optional<std::string> ownReadingsSentence(const std::vector<TypedNumber>& t
     if (!(std::abs(approximately(typed[0]) - velocity) <= 1.0 / toleranceDenominator + 1e-9))
         return std::nullopt;
     const auto written = [](const TypedNumber& number) {
-        return number.written.empty() ? std::string("0") : number.written;
+        std::string shown = number.written;
+        if (shown.empty())
+            shown = "0";
+        return shown;
     };
     const std::string values[] = {written(end->distance), written(start->distance),
         written(end->time), written(start->time), written(typed[0])};

@@ -99,6 +99,8 @@ private slots:
             << "Tu método es bueno: con tus lecturas, (0 − 8) m / (14 − 10) s = -8/4 m/s. Lo que falla es "
                "la lectura de la gráfica. La velocidad del tramo 3 es lo que cambia la distancia entre lo que "
                "dura el tramo: (0 − 9) m / (14 − 10) s = -2,25 m/s.";
+        QTest::addRow("own readings of one point twice")
+            << velocities << 1 << QStringList{"0.7"} << QStringList{"6 4", "6 4"} << velocity2;
         QTest::addRow("own readings, no velocity read")
             << velocities << 1 << QStringList{} << QStringList{"6 4", "10 10"} << velocity2;
         QTest::addRow("own readings, an unreadable velocity")
