@@ -201,6 +201,14 @@ double approximately(const TypedNumber& number)
     return number.negative ? -value : value;
 }
 
+// A number as the student typed it; the origin, which nobody types, as 0.
+std::string asTyped(const TypedNumber& number)
+{
+    if (number.written.empty())
+        return "0";
+    return number.written;
+}
+
 // The sentence saying the student's velocity follows from their own readings of the stage's
 // ends, or none when it does not (or they typed no such readings). The start of stage 1 is
 // the origin at 0 s, which nobody types.
@@ -219,15 +227,13 @@ std::optional<std::string> ownReadingsSentence(const std::vector<TypedNumber>& t
     // Within the judge's tolerance, and a hair more for the rounding of doubles.
     if (!(std::abs(approximately(typed[0]) - velocity) <= 1.0 / toleranceDenominator + 1e-9))
         return std::nullopt;
-    const auto written = [](const TypedNumber& number) {
-        std::string shown = number.written;
-        if (shown.empty())
-            shown = "0";
-        return shown;
-    };
-    const std::string values[] = {written(end->distance), written(start->distance),
-        written(end->time), written(start->time), written(typed[0])};
-    const std::string_view views[] = {values[0], values[1], values[2], values[3], values[4]};
+    const std::string endDistance = asTyped(end->distance);
+    const std::string startDistance = asTyped(start->distance);
+    const std::string endTime = asTyped(end->time);
+    const std::string startTime = asTyped(start->time);
+    const std::string velocityTyped = asTyped(typed[0]);
+    const std::string_view views[]
+        = {endDistance, startDistance, endTime, startTime, velocityTyped};
     // TRANSLATORS: a velocity right for the student's own readings of the stage's ends (%1 and
     // %2 the distances at its end and start, %3 and %4 the times, %5 their velocity) but
     // wrong for the graph.
