@@ -346,15 +346,12 @@ private:
         return dashLengthBefore(m_line, end);
     }
 
-    // Whether a sign at `at`, apart from its digits, opens them: no number, word or bracket
-    // stands before it ("v = - 0,5", but "7 - 18 s", "tramo 1 – 0,5").
+    // Whether a sign at `at`, apart from its digits, opens them: no number or word stands
+    // before it ("v = - 0,5", "3) - 2,25", but "7 - 18 s", "tramo 1 – 0,5").
     bool opensValue(std::size_t at) const
     {
         const std::size_t before = blanksStart(at);
-        if (before == 0)
-            return true;
-        const char c = m_line[before - 1];
-        return !isDigit(c) && c != ')' && !isLetterBefore(before);
+        return before == 0 || (!isDigit(m_line[before - 1]) && !isLetterBefore(before));
     }
 
     // The sign of the digits at `start`: a dash or "+" right before them, unless it follows
@@ -782,21 +779,19 @@ std::vector<TypedAnswer> placeAnswers(const std::vector<Gathered>& gathered, std
     return answers;
 }
 
-} // namespace
+struct Gathering {
+    std::vector<Gathered> withNumbers;
+    std::vector<Gathered> withoutNumbers; // in a box without numbers, its text lines answer
+    std::size_t linesWithNumbers = 0;
+};
 
-LineReading readLine(std::string_view line, std::span<const Quantity> asked)
+// The answers of the typed text for `lineCount` answer lines, one more at most, each line
+// listing up to `mostParts` of them.
+Gathering gather(std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked,
+    std::size_t mostParts)
 {
-    return LineReader(line, asked, 1).read();
-}
-
-std::vector<TypedAnswer> readAnswers(
-    std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked)
-{
-    // A box of one answer line reads a line of several numbers as working towards it; a
-    // box of more may be given them listed on a line. One more answer than asked already
-    // decides that the answers are taken in order.
-    const std::size_t mostParts = lineCount > 1 ? lineCount + 1 : 1;
-    std::vector<Gathered> withNumbers, withoutNumbers;
+    Gathering gathering;
+    auto& withNumbers = gathering.withNumbers;
     std::size_t place = 0;
     // A heading's label ("Tramo 2:") names the line of the next answer that has none.
     std::size_t headingLabel = 0;
@@ -811,14 +806,15 @@ std::vector<TypedAnswer> readAnswers(
         }
         LineReader reader(line, asked, mostParts);
         LineReading whole = reader.read();
-        // Without any number in the box, its text lines answer, each in its own place.
+        // Each text line answers in its own place, where no line holds a number.
         if (!whole.holdsNumber) {
             headingLabel = whole.label != 0 ? whole.label : headingLabel;
-            if (withoutNumbers.size() <= lineCount)
-                withoutNumbers.push_back(
+            if (gathering.withoutNumbers.size() <= lineCount)
+                gathering.withoutNumbers.push_back(
                     {{lineNumber, line, whole.answer}, lineNumber - 1, whole.label, false});
             continue;
         }
+        ++gathering.linesWithNumbers;
         const std::vector<std::string_view> parts = reader.parts();
         for (const std::string_view part : parts) {
             LineReading reading = parts.size() > 1 ? readLine(part, asked) : std::move(whole);
@@ -837,5 +833,27 @@ std::vector<TypedAnswer> readAnswers(
                     {{lineNumber, line, std::move(reading.answer)}, place++, label, open});
         }
     }
-    return placeAnswers(withNumbers.empty() ? withoutNumbers : withNumbers, lineCount);
+    return gathering;
+}
+
+} // namespace
+
+LineReading readLine(std::string_view line, std::span<const Quantity> asked)
+{
+    return LineReader(line, asked, 1).read();
+}
+
+std::vector<TypedAnswer> readAnswers(
+    std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked)
+{
+    // A line lists the answers of several answer lines only in a box of fewer lines with
+    // numbers than answer lines: where each answer line has its own, a line's numbers are
+    // working towards its answer ("6 4 1,5"). One more answer than asked already decides
+    // that the answers are taken in order.
+    Gathering gathering = gather(typed, lineCount, asked, 1);
+    if (gathering.linesWithNumbers > 0 && gathering.linesWithNumbers < lineCount)
+        gathering = gather(typed, lineCount, asked, lineCount + 1);
+    return placeAnswers(
+        gathering.withNumbers.empty() ? gathering.withoutNumbers : gathering.withNumbers,
+        lineCount);
 }

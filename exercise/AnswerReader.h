@@ -49,8 +49,8 @@ struct LineReading {
 // A sign is "+" or any dash a keyboard or word processor types ("-", the minus sign, en
 // and em dashes, hyphens). Right before the digits it is a sign, unless it follows a digit
 // ("3-2", "7–18" are ranges); apart from them by blanks it is a sign only where no
-// number, word or bracket stands before it ("v = - 0,5", "- 5.50"), as in "t = 7 - 18 s"
-// or "tramo 1 – 0,5" it parts two things.
+// number or word stands before it ("v = - 0,5", "- 5.50"), as in "t = 7 - 18 s" or
+// "tramo 1 – 0,5" it parts two things.
 //
 // Letters glued to whole digits ("t1", "v3"), a stage's word and whole digits ("tramo 2"),
 // whole digits, an ordinal's ending and a stage's word ("2. tartea", "2º tramo") and
@@ -76,11 +76,11 @@ struct TypedAnswer {
 // unless no line of the box holds a number; a heading's label ("Tramo 2:") names the line
 // of the next answer that has no label of its own.
 //
-// In a box of several answer lines, a line may list the answers of several, parted only by
-// blanks, commas, semicolons, "y", "and"... and labels ("0,25; 0,43; -1,75",
-// "4 m 16 s, 9 m 24 s", "v1 = 0.25, v2 = 0.43"): a new answer starts where the one before
-// has all it asks for or has a number of that quantity already, or where a label names
-// another answer line. A line that only gives some of what an answer asks, each number
+// In a box of fewer lines with numbers than answer lines, a line may list the answers of
+// several, parted only by blanks, commas, semicolons, "y", "and"... and labels ("0,25;
+// 0,43; -1,75", "4 m 16 s, 9 m 24 s", "v1 = 0.25, v2 = 0.43"): a new answer starts where
+// the one before has all it asks for or has a number of that quantity already, or where a
+// label names another answer line. A line that only gives some of what an answer asks, each number
 // saying what it is ("d1 = 4 m", then "t1 = 16 s"), is completed by the first later line
 // that gives the rest and names no other answer line.
 //

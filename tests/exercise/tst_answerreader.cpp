@@ -161,14 +161,14 @@ private slots:
         QTest::addRow("after a sign that is no letter")
             << QByteArray("v \u2248 - 0,5") << 1 << "-0.5";
         QTest::addRow("after a stray byte") << QByteArray("\x80 - 5") << 1 << "-5";
-        // A dash apart from the digits after a number, a word or a bracket parts them.
+        QTest::addRow("after a bracket") << QByteArray("3) - 2,25") << 2 << "3|-2.25";
+        // A dash apart from the digits after a number or a word parts two things.
         QTest::addRow("range of times") << QByteArray("t= 7 - 18 s") << 2 << "18:t";
         QTest::addRow("after a stage") << QByteArray("tramo 1 \u2013 0,5") << 1 << "0.5";
         QTest::addRow("after a word") << QByteArray("velocidad \u2013 0,5") << 1 << "0.5";
         QTest::addRow("after a unit") << QByteArray("6 m \u2013 4 s") << 2 << "6:d|4:t";
         QTest::addRow("after a letter beyond ASCII")
             << QByteArray("velocit\u00e0 - 0,5") << 1 << "0.5";
-        QTest::addRow("after a bracket") << QByteArray("(1) - 2") << 2 << "1|2";
         QTest::addRow("glued after a blank") << QByteArray("7 -18") << 2 << "7|-18";
         QTest::addRow("--5") << QByteArray("--5") << 1 << "?";
         QTest::addRow("+-5") << QByteArray("+-5") << 1 << "?";
@@ -406,6 +406,8 @@ private slots:
         QTest::addRow("a distance") << QByteArray("0,5 m/s 6 m 0,3 m/s") << 3 << 1 << "1:0.3:v|-|-";
         QTest::addRow("range") << QByteArray("d = 9 m; t = 7 - 18 s") << 3 << 2 << "1:9:d 18:t|-|-";
         QTest::addRow("box of one line") << QByteArray("6 3 9 18") << 1 << 1 << "1:18";
+        QTest::addRow("a line for each")
+            << QByteArray("6 4 1,5\n9 18 0,5\n0 4 -2,25") << 3 << 1 << "1:1.5|2:0.5|3:-2.25";
 
         // A distance and a time on lines of their own answer one line together.
         QTest::addRow("six lines")
