@@ -42,6 +42,18 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// What parts the answers a line lists.
+bool isSeparator(char c)
+{
+    return isBlank(c) || c == ',' || c == ';';
+}
+
+// What stands after a label before its number ("v1 = 0,5", "t: 4").
+bool isLabelMark(char c)
+{
+    return c == '=' || c == ':';
+}
+
 bool isAllDigits(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), isDigit);
@@ -315,10 +327,6 @@ private:
             markOdd(at);
         return at + 1;
     }
-
-    static bool isLabelMark(char c) { return c == '=' || c == ':'; }
-
-    static bool isSeparator(char c) { return isBlank(c) || c == ',' || c == ';'; }
 
     // Where the blanks, commas and semicolons from `at` end: a part starts after them, so
     // that "0.25,0.43" parts into two numbers, not "0.25" and ",0.43".
@@ -783,12 +791,13 @@ struct Gathering {
     std::vector<Gathered> withNumbers;
     std::vector<Gathered> withoutNumbers; // in a box without numbers, its text lines answer
     std::size_t linesWithNumbers = 0;
+    bool lists = false; // whether some line lists answers
 };
 
-// The answers of the typed text for `lineCount` answer lines, one more at most, each line
-// listing up to `mostParts` of them.
-Gathering gather(std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked,
-    std::size_t mostParts)
+// The answers of the typed text for `lineCount` answer lines, one more at most. With
+// `listed`, a line that lists answers gives each of them; otherwise it is one answer.
+Gathering gather(
+    std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked, bool listed)
 {
     Gathering gathering;
     auto& withNumbers = gathering.withNumbers;
@@ -804,7 +813,7 @@ Gathering gather(std::string_view typed, std::size_t lineCount, std::span<const 
             ++place;
             continue;
         }
-        LineReader reader(line, asked, mostParts);
+        LineReader reader(line, asked, lineCount + 1);
         LineReading whole = reader.read();
         // Each text line answers in its own place, where no line holds a number.
         if (!whole.holdsNumber) {
@@ -815,7 +824,10 @@ Gathering gather(std::string_view typed, std::size_t lineCount, std::span<const 
             continue;
         }
         ++gathering.linesWithNumbers;
-        const std::vector<std::string_view> parts = reader.parts();
+        std::vector<std::string_view> parts = reader.parts();
+        gathering.lists = gathering.lists || parts.size() > 1;
+        if (!listed)
+            parts.assign(1, line);
         for (const std::string_view part : parts) {
             LineReading reading = parts.size() > 1 ? readLine(part, asked) : std::move(whole);
             const std::size_t label = reading.label != 0 ? reading.label : headingLabel;
@@ -847,12 +859,12 @@ std::vector<TypedAnswer> readAnswers(
     std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked)
 {
     // A line lists the answers of several answer lines only in a box of fewer lines with
-    // numbers than answer lines: where each answer line has its own, a line's numbers are
-    // working towards its answer ("6 4 1,5"). One more answer than asked already decides
-    // that the answers are taken in order.
-    Gathering gathering = gather(typed, lineCount, asked, 1);
-    if (gathering.linesWithNumbers > 0 && gathering.linesWithNumbers < lineCount)
-        gathering = gather(typed, lineCount, asked, lineCount + 1);
+    // numbers than answer lines: where each answer line has its own, or the box has but
+    // one, a line's numbers are working towards its answer ("6 4 1,5"). One more answer
+    // than asked already decides that the answers are taken in order.
+    Gathering gathering = gather(typed, lineCount, asked, false);
+    if (gathering.lists && gathering.linesWithNumbers < lineCount)
+        gathering = gather(typed, lineCount, asked, true);
     return placeAnswers(
         gathering.withNumbers.empty() ? gathering.withoutNumbers : gathering.withNumbers,
         lineCount);

@@ -80,9 +80,10 @@ struct TypedAnswer {
 // several, parted only by blanks, commas, semicolons, "y", "and"... and labels ("0,25;
 // 0,43; -1,75", "4 m 16 s, 9 m 24 s", "v1 = 0.25, v2 = 0.43"): a new answer starts where
 // the one before has all it asks for or has a number of that quantity already, or where a
-// label names another answer line. A line that only gives some of what an answer asks, each number
-// saying what it is ("d1 = 4 m", then "t1 = 16 s"), is completed by the first later line
-// that gives the rest and names no other answer line.
+// label names another answer line. A line, or a listed answer, that gives only some of
+// what an answer asks, each number saying what it is, completes the first such one before
+// it that lacks just that and names no other answer line: "d1 = 4 m" then "t1 = 16 s",
+// or the three distances, then the three times.
 //
 // A label naming an answer line places its answer there, whatever other lines do; the
 // first one to name a line takes it. Then, if blank lines leave places for the answer
