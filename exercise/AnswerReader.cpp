@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <utility>
 
 namespace {
 
-constexpr std::string_view minusSign = "\u2212";
+// The dashes students, their keyboards and word processors type for a minus sign: the
+// hyphen-minus, U+2010 to U+2015 (hyphens, the figure dash, en and em dashes, the bar) and
+// the minus sign itself.
+constexpr std::array<std::string_view, 8> dashes{
+    "-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2015", "\u2212"};
 constexpr std::string_view superscriptMinus = "\u207B";
 constexpr std::string_view superscriptOne = "\u00B9";
 constexpr std::string_view middleDot = "\u00B7";
@@ -35,6 +40,18 @@ bool isDecimalPoint(char c)
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// What parts the answers a line lists.
+bool isSeparator(char c)
+{
+    return isBlank(c) || c == ',' || c == ';';
+}
+
+// What stands after a label before its number ("v1 = 0,5", "t: 4").
+bool isLabelMark(char c)
+{
+    return c == '=' || c == ':';
 }
 
 bool isAllDigits(std::string_view text)
@@ -67,6 +84,29 @@ std::size_t letterLengthAt(std::string_view text, std::size_t at)
     return std::min(length, text.size() - at);
 }
 
+bool isContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The length of the dash at `at`, or 0 when none starts there.
+std::size_t dashLengthAt(std::string_view text, std::size_t at)
+{
+    const auto dash = std::find_if(
+        dashes.begin(), dashes.end(), [&](std::string_view d) { return startsWith(text, at, d); });
+    return dash == dashes.end() ? 0 : dash->size();
+}
+
+// The length of the dash that ends at `end`, or 0 when none does.
+std::size_t dashLengthBefore(std::string_view text, std::size_t end)
+{
+    const auto dash = std::find_if(dashes.begin(), dashes.end(), [&](std::string_view d) {
+        return end >= d.size() && text[end - d.size()] == d.front()
+            && startsWith(text, end - d.size(), d);
+    });
+    return dash == dashes.end() ? 0 : dash->size();
+}
+
 std::string_view trimBlanks(std::string_view text)
 {
     while (isBlank(text.front()))
@@ -76,19 +116,51 @@ std::string_view trimBlanks(std::string_view text)
     return text;
 }
 
-const KnownWord* findWord(std::span<const KnownWord> words, std::string_view word)
+bool sameWord(std::string_view typed, std::string_view listed)
 {
-    const auto found = std::find_if(words.begin(), words.end(), [&](const KnownWord& known) {
-        return std::equal(word.begin(), word.end(), known.text.begin(), known.text.end(),
-            [](char typed, char listed) { return lowerCase(typed) == listed; });
+    return std::equal(typed.begin(), typed.end(), listed.begin(), listed.end(),
+        [](char t, char l) { return lowerCase(t) == l; });
+}
+
+bool isOneOf(std::span<const std::string_view> words, std::string_view word)
+{
+    return std::any_of(words.begin(), words.end(),
+        [&](std::string_view listed) { return sameWord(word, listed); });
+}
+
+bool startsWithStem(std::string_view word, std::string_view stem)
+{
+    return word.size() >= stem.size() && sameWord(word.substr(0, stem.size()), stem);
+}
+
+// The known word `word` is: one of `words`, or one of the Basque `stems` with an ending.
+const KnownWord* findWord(
+    std::span<const KnownWord> words, std::span<const KnownWord> stems, std::string_view word)
+{
+    const auto found = std::find_if(words.begin(), words.end(),
+        [&](const KnownWord& known) { return sameWord(word, known.text); });
+    if (found != words.end())
+        return &*found;
+    const auto stem = std::find_if(stems.begin(), stems.end(), [&](const KnownWord& known) {
+        return startsWithStem(word, known.text)
+            && isOneOf(basqueEndings, word.substr(known.text.size()));
     });
-    return found == words.end() ? nullptr : &*found;
+    return stem == stems.end() ? nullptr : &*stem;
 }
 
 Quantity unitOf(std::string_view word)
 {
-    const KnownWord* unit = findWord(unitWords, word);
+    const KnownWord* unit = findWord(unitWords, basqueUnitStems, word);
     return unit ? unit->quantity : Quantity::Unsaid;
+}
+
+// A unit of time in the Basque ending of "per" ("segundoko").
+bool isPerTime(std::string_view word)
+{
+    return std::any_of(basqueUnitStems.begin(), basqueUnitStems.end(), [&](const KnownWord& unit) {
+        return unit.quantity == Quantity::Time && startsWithStem(word, unit.text)
+            && sameWord(word.substr(unit.text.size()), basquePerEnding);
+    });
 }
 
 // A unit of distance glued to one of time, as in "ms-1".
@@ -143,12 +215,15 @@ void applyExponent(TypedNumber& number, int exponent)
 }
 
 // Reads one line from start to end, keeping what the answer needs as it goes: the last
-// number that says each quantity and the last numbers that say none.
+// number that says each quantity and the last numbers that say none; and, where the line
+// lists the answers of several answer lines ("0,25; 0,43; -1,75"), where it parts.
 class LineReader {
 public:
-    LineReader(std::string_view line, std::span<const Quantity> asked)
+    // At most `mostParts` parts are looked for; with 1 the line is one answer.
+    LineReader(std::string_view line, std::span<const Quantity> asked, std::size_t mostParts)
         : m_line(line)
         , m_asked(asked)
+        , m_mostParts(mostParts)
     {
     }
 
@@ -161,18 +236,51 @@ public:
             else if (startsNumber(at))
                 at = readNumber(at);
             else
-                ++at;
+                at = readOther(at);
         }
         return answer();
     }
 
+    // After read(): the parts of a line that lists answers, each answering an answer line
+    // and each starting where the separators before it end; otherwise the whole line.
+    std::vector<std::string_view> parts() const
+    {
+        std::vector<std::string_view> parts;
+        std::size_t start = 0;
+        if (m_listing)
+            for (const std::size_t end : m_breaks) {
+                parts.push_back(m_line.substr(start, end - start));
+                start = end;
+            }
+        parts.push_back(m_line.substr(start));
+        return parts;
+    }
+
 private:
+    struct Sign {
+        std::size_t start; // of the sign, or of the digits when there is none
+        bool negative;
+        bool doubled; // "--5"
+    };
+
     bool isLetterAt(std::size_t at) const { return letterLengthAt(m_line, at) > 0; }
 
+    // Whether a letter ends at `end`, of whatever length.
+    bool isLetterBefore(std::size_t end) const
+    {
+        std::size_t lead = end - 1;
+        while (lead > 0 && isContinuationByte(m_line[lead]))
+            --lead;
+        return isLetterAt(lead);
+    }
+
+    // A decimal mark starts a number (",56") unless it follows digits: after "0.25" a comma
+    // only parts two numbers.
     bool startsNumber(std::size_t at) const
     {
         return isDigit(m_line[at])
-            || (isDecimalPoint(m_line[at]) && at + 1 < m_line.size() && isDigit(m_line[at + 1]));
+            || (isDecimalPoint(m_line[at]) && !(at > 0 && isDigit(m_line[at - 1]))
+                && at + 1 < m_line.size() && isDigit(m_line[at + 1]));
     }
 
     std::size_t skipBlanks(std::size_t at) const
@@ -180,6 +288,14 @@ private:
         while (at < m_line.size() && isBlank(m_line[at]))
             ++at;
         return at;
+    }
+
+    // Where the blanks that end at `end` start.
+    std::size_t blanksStart(std::size_t end) const
+    {
+        while (end > 0 && isBlank(m_line[end - 1]))
+            --end;
+        return end;
     }
 
     std::size_t wordEnd(std::size_t at) const
@@ -192,27 +308,73 @@ private:
     std::size_t readWord(std::size_t start)
     {
         const std::size_t end = wordEnd(start);
+        const std::string_view word = m_line.substr(start, end - start);
         m_wordEnd = end;
-        m_wordLabel = findWord(labelWords, m_line.substr(start, end - start));
+        m_wordLabel = findWord(labelWords, basqueLabelStems, word);
         if (m_wordLabel)
             setLabel(end, m_wordLabel->quantity);
+        else if (!isOneOf(listWords, word))
+            markOdd(start);
         return end;
     }
+
+    // Blanks, commas and semicolons part the answers a line lists, and so do "=" and ":"
+    // after a label; anything else between two numbers makes them working, not a list.
+    std::size_t readOther(std::size_t at)
+    {
+        const char c = m_line[at];
+        if (!isSeparator(c) && !(m_gapLabelled && isLabelMark(c)))
+            markOdd(at);
+        return at + 1;
+    }
+
+    // Where the blanks, commas and semicolons from `at` end: a part starts after them, so
+    // that "0.25,0.43" parts into two numbers, not "0.25" and ",0.43".
+    std::size_t separatorsEnd(std::size_t at) const
+    {
+        while (isSeparator(m_line[at]))
+            ++at;
+        return at;
+    }
+
+    void markOdd(std::size_t at) { m_oddAt = std::min(m_oddAt, at); }
 
     void setLabel(std::size_t end, Quantity quantity)
     {
         m_labelEnd = end;
         m_labelQuantity = quantity;
+        m_gapLabelled = true;
     }
 
     // The length of the sign that ends at `end`, or 0 when none does.
     std::size_t signLengthBefore(std::size_t end) const
     {
-        if (end >= 1 && (m_line[end - 1] == '-' || m_line[end - 1] == '+'))
+        if (end >= 1 && m_line[end - 1] == '+')
             return 1;
-        if (end >= minusSign.size() && startsWith(m_line, end - minusSign.size(), minusSign))
-            return minusSign.size();
-        return 0;
+        return dashLengthBefore(m_line, end);
+    }
+
+    // Whether a sign at `at`, apart from its digits, opens them: no number or word stands
+    // before it ("v = - 0,5", "3) - 2,25", but "7 - 18 s", "tramo 1 – 0,5").
+    bool opensValue(std::size_t at) const
+    {
+        const std::size_t before = blanksStart(at);
+        return before == 0 || (!isDigit(m_line[before - 1]) && !isLetterBefore(before));
+    }
+
+    // The sign of the digits at `start`: a dash or "+" right before them, unless it follows
+    // a digit ("3-2" is a dash between numbers), or apart from them by blanks where it opens
+    // them.
+    Sign signBefore(std::size_t start) const
+    {
+        const std::size_t end = blanksStart(start);
+        const std::size_t length = signLengthBefore(end);
+        const std::size_t at = end - length;
+        const bool isSign
+            = length > 0 && (end == start ? !(at > 0 && isDigit(m_line[at - 1])) : opensValue(at));
+        if (!isSign)
+            return {start, false, false};
+        return {at, m_line[at] != '+', signLengthBefore(at) > 0};
     }
 
     // The end of an apostrophe at `at` that a digit follows, or `none`.
@@ -237,16 +399,20 @@ private:
     }
 
     // The end of the digits, decimal marks and slashes from `start`: an apostrophe is a
-    // decimal mark only between digits, and blanks may stand around a slash.
+    // decimal mark only between digits, blanks may stand around a slash, and after a
+    // decimal point a comma parts two numbers ("0.25,0.43").
     std::size_t runEnd(std::size_t start) const
     {
         std::size_t end = start;
+        bool point = false;
         while (end < m_line.size()) {
+            const char c = m_line[end];
             const std::size_t markEnd = apostropheEnd(end);
             const std::size_t slashEnd = slashEndAt(end);
-            if (isDigit(m_line[end]) || isDecimalPoint(m_line[end]))
+            if (isDigit(c) || c == '.' || (c == ',' && !point)) {
+                point = point || c == '.';
                 ++end;
-            else if (markEnd != none && isDigit(m_line[end - 1]))
+            } else if (markEnd != none && isDigit(m_line[end - 1]))
                 end = markEnd;
             else if (slashEnd != none)
                 end = slashEnd;
@@ -267,12 +433,12 @@ private:
             return {at, 0};
         std::size_t end = at + 1;
         bool negative = false;
-        if (end < m_line.size() && (m_line[end] == '+' || m_line[end] == '-')) {
-            negative = m_line[end] == '-';
+        const std::size_t dash = dashLengthAt(m_line, end);
+        if (end < m_line.size() && m_line[end] == '+')
             ++end;
-        } else if (startsWith(m_line, end, minusSign)) {
+        else if (dash > 0) {
             negative = true;
-            end += minusSign.size();
+            end += dash;
         }
         const std::size_t digits = end;
         int value = 0;
@@ -289,14 +455,12 @@ private:
     std::size_t powerMinusOneEnd(std::size_t at) const
     {
         std::size_t end = at < m_line.size() && m_line[at] == '^' ? at + 1 : at;
-        if (end < m_line.size() && m_line[end] == '-')
-            end += 1;
-        else if (startsWith(m_line, end, minusSign))
-            end += minusSign.size();
-        else if (startsWith(m_line, end, superscriptMinus))
-            end += superscriptMinus.size();
-        else
+        const std::size_t minus = startsWith(m_line, end, superscriptMinus)
+            ? superscriptMinus.size()
+            : dashLengthAt(m_line, end);
+        if (minus == 0)
             return none;
+        end += minus;
         if (end < m_line.size() && m_line[end] == '1')
             end += 1;
         else if (startsWith(m_line, end, superscriptOne))
@@ -307,19 +471,29 @@ private:
     }
 
     // The end of a unit of time after a unit of distance ending at `at`, making a
-    // velocity: "/s", " s-1", "·s⁻¹"; `none` when there is none.
+    // velocity: "/s", " s-1", "·s⁻¹", " por segundo", " segundoko"; `none` when there is
+    // none.
     std::size_t perTimeEnd(std::size_t at) const
     {
         std::size_t start = skipBlanks(at);
-        const bool slash = start < m_line.size() && m_line[start] == '/';
-        if (slash)
+        const std::size_t perEnd = wordEnd(start);
+        bool per = true;
+        if (start < m_line.size() && m_line[start] == '/')
             start = skipBlanks(start + 1);
-        else if (startsWith(m_line, start, middleDot))
-            start = skipBlanks(start + middleDot.size());
+        else if (isOneOf(perWords, m_line.substr(start, perEnd - start)))
+            start = skipBlanks(perEnd);
+        else {
+            per = false;
+            if (startsWith(m_line, start, middleDot))
+                start = skipBlanks(start + middleDot.size());
+        }
         const std::size_t end = wordEnd(start);
-        if (unitOf(m_line.substr(start, end - start)) != Quantity::Time)
+        const std::string_view word = m_line.substr(start, end - start);
+        if (isPerTime(word))
+            return end;
+        if (unitOf(word) != Quantity::Time)
             return none;
-        return slash ? end : powerMinusOneEnd(end);
+        return per ? end : powerMinusOneEnd(end);
     }
 
     // The unit after a number ending at `at`: where it ends and what it says; `at` and
@@ -356,9 +530,8 @@ private:
     // Whether only blanks, "=" and ":" stand between the last label and `at`.
     bool followsLabel(std::size_t at) const
     {
-        return m_labelEnd != none && onlyBetween(m_labelEnd, at, [](char c) {
-            return isBlank(c) || c == '=' || c == ':';
-        });
+        return m_labelEnd != none
+            && onlyBetween(m_labelEnd, at, [](char c) { return isBlank(c) || isLabelMark(c); });
     }
 
     // A stage's word and its number ("tramo 2") always make a label; other label words only
@@ -368,8 +541,24 @@ private:
         const std::size_t next = skipBlanks(end);
         return m_wordLabel
             && (m_wordLabel->quantity == Quantity::Unsaid
-                || (next < m_line.size() && (m_line[next] == ':' || m_line[next] == '=')))
+                || (next < m_line.size() && isLabelMark(m_line[next])))
             && onlyBetween(m_wordEnd, start, isBlank);
+    }
+
+    // Whether an ordinal's ending and a stage's word follow the digits that end at `end`.
+    // Mostly a blank follows digits, and then they are none.
+    bool isOrdinalOfStage(std::size_t end) const
+    {
+        return end < m_line.size() && !isSeparator(m_line[end])
+            && std::any_of(
+                ordinalEndings.begin(), ordinalEndings.end(), [&](std::string_view ending) {
+                    if (!sameWord(m_line.substr(end, ending.size()), ending))
+                        return false;
+                    const std::size_t start = skipBlanks(end + ending.size());
+                    const KnownWord* word = findWord(
+                        labelWords, basqueLabelStems, m_line.substr(start, wordEnd(start) - start));
+                    return word && word->quantity == Quantity::Unsaid;
+                });
     }
 
     void nameAnswerLine(std::string_view digits)
@@ -385,18 +574,7 @@ private:
     {
         const std::size_t end = runEnd(start);
         const std::string_view run = m_line.substr(start, end - start);
-
-        std::size_t signStart = start;
-        bool negative = false;
-        bool doubledSign = false;
-        const std::size_t signLength = signLengthBefore(start);
-        const std::size_t beforeSign = start - signLength;
-        // A sign right after a digit is a dash between two numbers ("3-2").
-        if (signLength > 0 && !(beforeSign > 0 && isDigit(m_line[beforeSign - 1]))) {
-            doubledSign = signLengthBefore(beforeSign) > 0;
-            negative = m_line[beforeSign] != '+';
-            signStart = beforeSign;
-        }
+        const Sign sign = signBefore(start);
 
         const bool fraction = run.find('/') != none;
         const auto [numberEnd, exponent]
@@ -404,23 +582,56 @@ private:
         const auto [unitEnd, unit] = unitAfter(numberEnd);
 
         const bool plainDigits
-            = signStart == start && numberEnd == end && unitEnd == numberEnd && isAllDigits(run);
-        if (plainDigits && (m_wordEnd == start || isSpacedLabel(start, end))) {
+            = sign.start == start && numberEnd == end && unitEnd == numberEnd && isAllDigits(run);
+        if (plainDigits
+            && (m_wordEnd == start || isSpacedLabel(start, end) || isOrdinalOfStage(end))) {
             nameAnswerLine(run);
             setLabel(end, m_wordLabel ? m_wordLabel->quantity : Quantity::Unsaid);
             return end;
         }
 
-        TypedNumber number = doubledSign || !exponent ? TypedNumber{} : decode(run);
+        TypedNumber number = sign.doubled || !exponent ? TypedNumber{} : decode(run);
         if (number.form == TypedNumber::Form::Decimal)
             applyExponent(number, *exponent);
-        number.negative = negative;
-        number.written = m_line.substr(signStart, numberEnd - signStart);
+        number.negative = sign.negative;
+        number.written = m_line.substr(sign.start, numberEnd - sign.start);
         number.quantity = unit != Quantity::Unsaid ? unit
-            : followsLabel(signStart)              ? m_labelQuantity
+            : followsLabel(sign.start)             ? m_labelQuantity
                                                    : Quantity::Unsaid;
+        partAt(number.quantity, sign.start, unitEnd);
         keep(std::move(number));
         return unitEnd;
+    }
+
+    // Where a line that lists answers parts: before a number when the answer so far has all
+    // it asks for, has one of the number's quantity already, or has a label and another
+    // label before the number names another answer line. A number of a quantity not asked
+    // is working, as in "6 m / 4 s = 1,5".
+    void partAt(Quantity quantity, std::size_t start, std::size_t end)
+    {
+        if (quantity != Quantity::Unsaid
+            && std::find(m_asked.begin(), m_asked.end(), quantity) == m_asked.end()) {
+            markOdd(start);
+            return;
+        }
+        const auto said = static_cast<std::size_t>(quantity);
+        if (m_answerEnd != none) {
+            m_listing = m_listing && m_oddAt >= start;
+            if (m_partSize == m_asked.size() || m_partSays[said]
+                || (m_partLabel != 0 && m_label != m_partLabel)) {
+                if (m_breaks.size() + 1 < m_mostParts)
+                    m_breaks.push_back(separatorsEnd(m_answerEnd));
+                m_partSize = 0;
+                m_partSays = {};
+            }
+        }
+        if (m_partSize == 0)
+            m_partLabel = m_label;
+        ++m_partSize;
+        m_partSays[said] = quantity != Quantity::Unsaid;
+        m_answerEnd = end;
+        m_oddAt = none;
+        m_gapLabelled = false;
     }
 
     void keep(TypedNumber number)
@@ -459,6 +670,7 @@ private:
 
     std::string_view m_line;
     std::span<const Quantity> m_asked;
+    std::size_t m_mostParts;
 
     std::size_t m_wordEnd = none; // of the last word
     const KnownWord* m_wordLabel = nullptr; // the last word, when it is a label
@@ -470,26 +682,128 @@ private:
     bool m_holdsNumber = false;
     std::array<std::optional<TypedNumber>, 4> m_said; // by Quantity
     std::vector<TypedNumber> m_unsaid; // the last ones, as many as asked
+
+    bool m_listing = true; // whether only what parts answers stands between the numbers
+    std::size_t m_oddAt = none; // the first thing since the last number that parts no answers
+    bool m_gapLabelled = false; // whether a label stands since the last number
+    std::size_t m_answerEnd = none; // of the last number of an asked quantity, its unit included
+    std::size_t m_partSize = 0; // the numbers of the part being read
+    std::array<bool, 4> m_partSays{}; // the quantities they say, by Quantity
+    std::size_t m_partLabel = 0; // the answer line its label names
+    std::vector<std::size_t> m_breaks; // where the parts after the first start
 };
 
-} // namespace
+// An answer gathered from the typed text: from a line, from a part of a line that lists
+// several, or from lines that each give some of its quantities ("d1 = 4 m", "t1 = 16 s").
+struct Gathered {
+    TypedAnswer answer;
+    std::size_t place; // counting blank lines and answers before it
+    std::size_t label; // the answer line its labels name; 0 when none does
+    bool open; // it lacks a quantity and each of its numbers says what it is
+};
 
-LineReading readLine(std::string_view line, std::span<const Quantity> asked)
+bool saysEach(const std::vector<TypedNumber>& numbers)
 {
-    return LineReader(line, asked).read();
+    return std::all_of(numbers.begin(), numbers.end(),
+        [](const TypedNumber& number) { return number.quantity != Quantity::Unsaid; });
 }
 
-std::vector<TypedAnswer> readAnswers(
-    std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked)
+// Whether the numbers, each saying what it is, add to the open answer what it lacks and no
+// label says they answer another line.
+bool completes(const Gathered& gathered, const std::vector<TypedNumber>& numbers, std::size_t label)
 {
-    struct Candidate {
-        TypedAnswer answer;
-        std::size_t place; // counting blank lines and answering lines before it
-        std::size_t label;
+    const auto& had = gathered.answer.numbers;
+    return gathered.open && (gathered.label == 0 || label == 0 || gathered.label == label)
+        && std::none_of(numbers.begin(), numbers.end(), [&](const TypedNumber& number) {
+               return std::any_of(had.begin(), had.end(),
+                   [&](const TypedNumber& old) { return old.quantity == number.quantity; });
+           });
+}
+
+void complete(Gathered& gathered, std::vector<TypedNumber> numbers, std::size_t label,
+    std::string_view line, std::span<const Quantity> asked)
+{
+    auto& answer = gathered.answer;
+    std::move(answer.numbers.begin(), answer.numbers.end(), std::back_inserter(numbers));
+    const auto order = [&](const TypedNumber& number) {
+        return std::find(asked.begin(), asked.end(), number.quantity) - asked.begin();
     };
-    // One more answering line than asked already decides that they are taken in order.
-    std::vector<Candidate> withNumbers, withoutNumbers;
+    std::sort(numbers.begin(), numbers.end(),
+        [&](const TypedNumber& a, const TypedNumber& b) { return order(a) < order(b); });
+    answer.numbers = std::move(numbers);
+    // From the first line it gathers to this one: both are views into the typed text.
+    answer.line = std::string_view(answer.line.data(),
+        static_cast<std::size_t>(line.data() + line.size() - answer.line.data()));
+    gathered.label = std::max(gathered.label, label);
+    gathered.open = answer.numbers.size() < asked.size();
+}
+
+// The gathered answers in the answer lines they answer: by their labels, then by their
+// places or after the labels, as readAnswers says.
+std::vector<TypedAnswer> placeAnswers(const std::vector<Gathered>& gathered, std::size_t lineCount)
+{
+    std::vector<std::size_t> lineOf(gathered.size(), 0); // from 1; 0 for none
+    std::vector<char> taken(lineCount + 1, 0);
+    bool byPlace = true;
+    for (std::size_t k = 0; k < gathered.size(); ++k) {
+        const std::size_t label = gathered[k].label;
+        if (label >= 1 && label <= lineCount && !std::exchange(taken[label], char{1}))
+            lineOf[k] = label;
+        byPlace = byPlace && gathered[k].place < lineCount
+            && (lineOf[k] == 0 || lineOf[k] == gathered[k].place + 1);
+    }
+    std::vector<std::size_t> unplaced;
+    const auto firstLabelled
+        = std::find_if(lineOf.begin(), lineOf.end(), [](std::size_t line) { return line != 0; });
+    const auto leading = static_cast<std::size_t>(firstLabelled - lineOf.begin());
+    const std::size_t firstLine = firstLabelled == lineOf.end() ? 0 : *firstLabelled;
+    std::size_t next = firstLine > leading ? firstLine - leading : 1;
+    for (std::size_t k = 0; k < gathered.size(); ++k) {
+        if (byPlace) {
+            lineOf[k] = gathered[k].place + 1;
+        } else if (lineOf[k] != 0) {
+            next = lineOf[k] + 1;
+        } else if (next <= lineCount && !taken[next]) {
+            lineOf[k] = next;
+            taken[next++] = 1;
+        } else {
+            unplaced.push_back(k);
+            ++next;
+        }
+    }
+    std::size_t free = 1;
+    for (const std::size_t k : unplaced) {
+        while (free <= lineCount && taken[free])
+            ++free;
+        if (free <= lineCount) {
+            lineOf[k] = free;
+            taken[free] = 1;
+        }
+    }
+    std::vector<TypedAnswer> answers(lineCount);
+    for (std::size_t k = 0; k < gathered.size(); ++k)
+        if (lineOf[k] != 0)
+            answers[lineOf[k] - 1] = gathered[k].answer;
+    return answers;
+}
+
+struct Gathering {
+    std::vector<Gathered> withNumbers;
+    std::vector<Gathered> withoutNumbers; // in a box without numbers, its text lines answer
+    std::size_t linesWithNumbers = 0;
+    bool lists = false; // whether some line lists answers
+};
+
+// The answers of the typed text for `lineCount` answer lines, one more at most. With
+// `listed`, a line that lists answers gives each of them; otherwise it is one answer.
+Gathering gather(
+    std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked, bool listed)
+{
+    Gathering gathering;
+    auto& withNumbers = gathering.withNumbers;
     std::size_t place = 0;
+    // A heading's label ("Tramo 2:") names the line of the next answer that has none.
+    std::size_t headingLabel = 0;
     for (std::size_t start = 0, lineNumber = 1;
          start <= typed.size() && withNumbers.size() <= lineCount; ++lineNumber) {
         const std::size_t end = std::min(typed.find('\n', start), typed.size());
@@ -499,27 +813,59 @@ std::vector<TypedAnswer> readAnswers(
             ++place;
             continue;
         }
-        LineReading reading = readLine(line, asked);
-        // Without any number in the box, its text lines answer, each in its own place.
-        auto& candidates = reading.holdsNumber ? withNumbers : withoutNumbers;
-        if (candidates.size() <= lineCount)
-            candidates.push_back({{lineNumber, line, std::move(reading.answer)},
-                reading.holdsNumber ? place : lineNumber - 1, reading.label});
-        place += reading.holdsNumber ? 1 : 0;
+        LineReader reader(line, asked, lineCount + 1);
+        LineReading whole = reader.read();
+        // Each text line answers in its own place, where no line holds a number.
+        if (!whole.holdsNumber) {
+            headingLabel = whole.label != 0 ? whole.label : headingLabel;
+            if (gathering.withoutNumbers.size() <= lineCount)
+                gathering.withoutNumbers.push_back(
+                    {{lineNumber, line, whole.answer}, lineNumber - 1, whole.label, false});
+            continue;
+        }
+        ++gathering.linesWithNumbers;
+        std::vector<std::string_view> parts = reader.parts();
+        gathering.lists = gathering.lists || parts.size() > 1;
+        if (!listed)
+            parts.assign(1, line);
+        for (const std::string_view part : parts) {
+            LineReading reading = parts.size() > 1 ? readLine(part, asked) : std::move(whole);
+            const std::size_t label = reading.label != 0 ? reading.label : headingLabel;
+            headingLabel = 0;
+            const bool open = !reading.answer.empty() && reading.answer.size() < asked.size()
+                && saysEach(reading.answer);
+            auto completed = withNumbers.end();
+            if (open)
+                completed = std::find_if(withNumbers.begin(), withNumbers.end(),
+                    [&](const Gathered& g) { return completes(g, reading.answer, label); });
+            if (completed != withNumbers.end())
+                complete(*completed, std::move(reading.answer), label, line, asked);
+            else
+                withNumbers.push_back(
+                    {{lineNumber, line, std::move(reading.answer)}, place++, label, open});
+        }
     }
+    return gathering;
+}
 
-    const std::vector<Candidate>& answering = withNumbers.empty() ? withoutNumbers : withNumbers;
-    std::vector<char> named(lineCount + 1, 0);
-    const bool byLabel = std::all_of(answering.begin(), answering.end(), [&](const Candidate& c) {
-        return c.label >= 1 && c.label <= lineCount && !std::exchange(named[c.label], char{1});
-    });
-    const bool byPlace = answering.size() < lineCount
-        && std::all_of(answering.begin(), answering.end(),
-            [&](const Candidate& c) { return c.place < lineCount; });
-    std::vector<TypedAnswer> answers(lineCount);
-    for (std::size_t k = 0; k < answering.size() && k < lineCount; ++k) {
-        const Candidate& candidate = answering[k];
-        answers[byLabel ? candidate.label - 1 : byPlace ? candidate.place : k] = candidate.answer;
-    }
-    return answers;
+} // namespace
+
+LineReading readLine(std::string_view line, std::span<const Quantity> asked)
+{
+    return LineReader(line, asked, 1).read();
+}
+
+std::vector<TypedAnswer> readAnswers(
+    std::string_view typed, std::size_t lineCount, std::span<const Quantity> asked)
+{
+    // A line lists the answers of several answer lines only in a box of fewer lines with
+    // numbers than answer lines: where each answer line has its own, or the box has but
+    // one, a line's numbers are working towards its answer ("6 4 1,5"). One more answer
+    // than asked already decides that the answers are taken in order.
+    Gathering gathering = gather(typed, lineCount, asked, false);
+    if (gathering.lists && gathering.linesWithNumbers < lineCount)
+        gathering = gather(typed, lineCount, asked, true);
+    return placeAnswers(
+        gathering.withNumbers.empty() ? gathering.withoutNumbers : gathering.withNumbers,
+        lineCount);
 }

@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view typed(reinterpret_cast<const char*>(data), size);
     for (const TypedAnswer& answer : readAnswers(typed, 3, asked)) {
         require(answer.lineNumber > 0 || answer.numbers.empty());
+        require(answer.numbers.size() <= asked.size());
         for (const TypedNumber& number : answer.numbers) {
             checkNumber(answer.line, number);
             static_cast<void>(isCloseEnough(number, -8, 3));

@@ -207,6 +207,29 @@ private slots:
         QTest::addRow("wrong stays wrong") << "velocities"
                                            << ",57\n0'86\n1 m s-1"
                                            << "WWW";
+        QTest::addRow("minus apart") << "velocities"
+                                     << "0,56\n0,88\n- 1\n"
+                                     << "RRR";
+        QTest::addRow("en dash apart") << "velocities"
+                                       << "0,56\n0,88\nv3 = \u2013 1 m/s"
+                                       << "RRR";
+        QTest::addRow("wrong sign stays wrong") << "velocities"
+                                                << "- 0,56\n\u20130,88\n1"
+                                                << "WWW";
+        QTest::addRow("label on the last line only") << "velocities"
+                                                     << "0,88\nv3 = -1"
+                                                     << "-RR";
+        QTest::addRow("velocities on one line") << "velocities"
+                                                << "0.56, 0.88, -1"
+                                                << "RRR";
+        QTest::addRow("ends on six lines") << "ends"
+                                           << "d1 = 9 m\nt1 = 16 s\nd2 = 16 m\nt2 = 24 s\n"
+                                              "d3 = 0 m\nt3 = 40 s"
+                                           << "RRR";
+        QTest::addRow("ends in Basque") << "ends"
+                                        << "16 segundotan 9 metrora\n24 segundotan 16 metrora\n"
+                                           "40 segundotan 0 metrora"
+                                        << "RRR";
     }
 
     void studentForms()
