@@ -55,6 +55,17 @@ const linkedExample = (page) => page.waitForFunction(
 const firstExample = (page) =>
     page.waitForFunction(() => document.getElementById('Text1').value === ' ');
 
+// On the worksheet's exercise 17/2, once shown: the velocities typed over, the second
+// wrong (9,99), and "Calcula" pressed.
+async function markedVelocitiesOneWrong(page) {
+    const velocities = examples.get('17/2/,').answers[1].split('\n');
+    await firstExample(page);
+    await page.click('#Text2', {clickCount: 3});
+    await page.keyboard.press('Backspace');
+    await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
+    await page.click('#Command2');
+}
+
 let browser;
 let server;
 let site;
@@ -310,12 +321,7 @@ describe('typed answers', () => {
     it('are marked right and wrong in the desktop colours, with a note on hover, on which the pointer may rest, and on touch, and a summary for screen readers', async () => {
         const {page} = await open(link);
         const {answers} = examples.get('17/2/,');
-        const velocities = answers[1].split('\n');
-        await firstExample(page);
-        await page.click('#Text2', {clickCount: 3});
-        await page.keyboard.press('Backspace');
-        await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
-        await page.click('#Command2');
+        await markedVelocitiesOneWrong(page);
         assert.deepEqual(await boxes(page), answers);
         const rows = await page.$$eval(markRows('Text2'), (all) => all.map((row) => ({
             mark: row.className, colour: getComputedStyle(row).backgroundColor})));
@@ -426,13 +432,7 @@ describe('typed answers', () => {
     it('show a marked line\'s note to the caret moved by keys, by its line as the page scrolls, until Escape', async () => {
         // A view lower than the page, which scrolls.
         const {page} = await open(link, {width: 590, height: 300});
-        const {answers} = examples.get('17/2/,');
-        const velocities = answers[1].split('\n');
-        await firstExample(page);
-        await page.click('#Text2', {clickCount: 3});
-        await page.keyboard.press('Backspace');
-        await page.type('#Text2', `${velocities[0]}\nveloc 2 = 9,99\n${velocities[2]}`);
-        await page.click('#Command2');
+        await markedVelocitiesOneWrong(page);
         await page.evaluate(() => {
             window.escapes = 0;
             document.addEventListener('keydown', (event) => { window.escapes += event.key === 'Escape'; });
