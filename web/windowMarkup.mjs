@@ -56,7 +56,7 @@ function contrast(a, b) {
     return (light + 0.05) / (dark + 0.05);
 }
 
-// A text colour of the window as the page shows it: the design's own where it reads
+// A text colour of the window as the page shows it: the desktop's own where it reads
 // well enough on the window's grey, else the nearest darker shade of it that does (the
 // title's pure red becomes rgb(220, 0, 0)).
 export function readableColour(css) {

@@ -203,7 +203,7 @@ describe('the window', () => {
                 assert.equal(shown.colour, 'rgb(0, 0, 0)', name);
                 continue;
             }
-            // The design's colour where it reads on the grey, else its nearest darker shade that does.
+            // The window's own colour where it reads on the grey, else its nearest darker shade that does.
             const [own, colour] = [textColour, shown.colour].map(channels);
             const lighter = colour.map((channel, n) => Math.min(own[n], channel + (own[n] ? 1 : 0)));
             assert.ok(contrast(colour, grey) >= 4.5, `${name}: ${shown.colour}`);
