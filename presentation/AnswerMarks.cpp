@@ -64,13 +64,11 @@ std::string shownAnswer(const LineVerdict& verdict, std::string_view decimalSepa
 constexpr std::string_view rightSummary = translatable("Línea %1: correcta (tu respuesta: %2).");
 constexpr std::string_view wrongSummary = translatable("Línea %1: incorrecta (tu respuesta: %2).");
 
-// The ends of the stages as the student read them, from what they typed for the distances
-// and times.
-EndReadings endReadings(const ExampleState& example, const TypedAnswers& typed)
+// The ends of the stages as the student read them, from the verdicts on what they typed
+// for the distances and times.
+EndReadings endReadings(const std::vector<LineVerdict>& verdicts)
 {
     EndReadings readings;
-    const auto verdicts
-        = describe(Answer::DistancesAndTimes).judge(example, typed[Answer::DistancesAndTimes]);
     for (std::size_t stage = 0; stage < readings.size(); ++stage) {
         const std::vector<TypedNumber>& numbers = verdicts[stage].numbers;
         const bool whole = numbers.size() == 2 && numbers[0].form != TypedNumber::Form::Unreadable
@@ -117,11 +115,14 @@ void mark(TextBox& box, Answer answer, const ExampleState& example,
 void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed,
     const AnswerBoxes& boxes, const TextFormat& format)
 {
-    const EndReadings readings = endReadings(example, typed);
+    // Each box judged once: the distances and times serve as readings for the velocities.
+    PerAnswer<std::vector<LineVerdict>> verdicts;
+    for (const Answer answer : allAnswers)
+        verdicts[answer] = describe(answer).judge(example, typed[answer]);
+    const EndReadings readings = endReadings(verdicts[Answer::DistancesAndTimes]);
     for (const Answer answer : allAnswers) {
         if (typed[answer].empty())
             continue;
-        mark(*boxes[answer], answer, example, describe(answer).judge(example, typed[answer]),
-            readings, format);
+        mark(*boxes[answer], answer, example, verdicts[answer], readings, format);
     }
 }
