@@ -7,11 +7,15 @@
 #include "LanguageMenu.h"
 #include "PictureBox.h"
 #include "SaveGraphAction.h"
+#include "SolutionDialog.h"
+#include "TranslatedAction.h"
 #include "ZoomActions.h"
 
 #include <QAbstractButton>
 
 namespace {
+
+constexpr std::string_view solutionEntry = translatable("Cómo se &resuelve");
 
 void addSeparator(QWidget& picture)
 {
@@ -22,10 +26,19 @@ void addSeparator(QWidget& picture)
 
 } // namespace
 
-void addGraphMenu(Form1& window, PictureBox& picture, const Drill& drill,
-    QAbstractButton& newExample, Translations& translations)
+void addGraphMenu(Form1& window, PictureBox& picture, Drill& drill, QAbstractButton& newExample,
+    Translations& translations)
 {
     picture.setContextMenuPolicy(Qt::ActionsContextMenu);
+    QAction* solution = new TranslatedAction(solutionEntry, &picture);
+    solution->setShortcut(QKeySequence(Qt::Key_F1));
+    solution->setShortcutContext(Qt::WindowShortcut);
+    auto* solutionDialog = new SolutionDialog(drill, &window);
+    QObject::connect(solution, &QAction::triggered, solutionDialog, &SolutionDialog::start);
+    QObject::connect(
+        &newExample, &QAbstractButton::clicked, solutionDialog, &SolutionDialog::reject);
+    picture.addAction(solution);
+    addSeparator(picture);
     QAction* copy = new CopyGraphAction(picture);
     QAction* save = new SaveGraphAction(window, picture, drill);
     picture.addActions({copy, save, new ExportAction(worksheetExport, window, drill, &picture),
@@ -35,7 +48,7 @@ void addGraphMenu(Form1& window, PictureBox& picture, const Drill& drill,
     addSeparator(picture);
     picture.addAction(new LanguageMenu(translations, picture));
 
-    for (QAction* graphAction : {copy, save}) {
+    for (QAction* graphAction : {solution, copy, save}) {
         graphAction->setEnabled(false);
         QObject::connect(&newExample, &QAbstractButton::clicked, graphAction,
             [graphAction] { graphAction->setEnabled(true); });

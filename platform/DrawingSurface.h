@@ -19,6 +19,8 @@ public:
     virtual void drawLine(
         float x1, float y1, float x2, float y2, std::optional<Rgb> colour = std::nullopt)
         = 0;
+    // Moves the current point without drawing.
+    virtual void moveTo(float x, float y) = 0;
     // Sets the single point to the colour; the current point moves there.
     virtual void plotPoint(float x, float y, Rgb colour) = 0;
     // Draws UTF-8 text in the foreground colour with its top-left corner at the current point.

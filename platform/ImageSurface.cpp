@@ -62,6 +62,11 @@ void ImageSurface::drawLine(float x1, float y1, float x2, float y2, std::optiona
     painter.drawLine(from + toPixelCentre, m_current + toPixelCentre);
 }
 
+void ImageSurface::moveTo(float x, float y)
+{
+    m_current = {toPixel(x), toPixel(y)};
+}
+
 void ImageSurface::plotPoint(float x, float y, Rgb colour)
 {
     m_current = {toPixel(x), toPixel(y)};

@@ -26,6 +26,7 @@ public:
 
     void clearSurface() override;
     void drawLine(float x1, float y1, float x2, float y2, std::optional<Rgb> colour) override;
+    void moveTo(float x, float y) override;
     void plotPoint(float x, float y, Rgb colour) override;
     void printAtCurrent(std::string_view text) override;
 

@@ -144,6 +144,8 @@ public:
         m_painter.drawLine(QPointF(x1, y1), m_current);
     }
 
+    void moveTo(float x, float y) override { m_current = {x, y}; }
+
     void plotPoint(float x, float y, Rgb colour) override
     {
         m_current = {x, y};

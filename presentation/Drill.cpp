@@ -7,6 +7,7 @@
 #include "GraphRenderer.h"
 #include "RandomSource.h"
 #include "ResultTexts.h"
+#include "SolutionSteps.h"
 #include "TextBox.h"
 
 namespace {
@@ -58,9 +59,9 @@ void Drill::newExample()
         box->setText(" ");
     m_surface.clearSurface();
     m_typed.reset();
+    m_solutionStep.reset();
     generateExample(m_example, *m_random);
-    drawGraph(m_example, m_surface, m_format);
-    m_surface.setDescription(describeGraph(m_example, m_format));
+    drawShown();
 }
 
 void Drill::calculate()
@@ -76,8 +77,32 @@ void Drill::calculate()
 
 void Drill::redraw()
 {
-    if (m_example.t1 != 0)
-        drawGraph(m_example, m_surface, m_format);
+    if (m_example.t1 == 0)
+        return;
+    drawGraph(m_example, m_surface, m_format);
+    if (m_solutionStep)
+        drawSolutionStep(m_example, *m_solutionStep, m_surface, m_format);
+}
+
+void Drill::showSolutionStep(std::optional<std::size_t> step)
+{
+    if (m_example.t1 == 0)
+        return;
+    m_solutionStep = step;
+    m_surface.clearSurface();
+    drawShown();
+}
+
+// Draws the graph, and the solution's step if one is shown, on a cleared surface, and says
+// what it shows.
+void Drill::drawShown()
+{
+    redraw();
+    std::string description = describeGraph(m_example, m_format);
+    if (m_solutionStep)
+        description += ' ' + solutionStepHeading(*m_solutionStep, m_format) + ". "
+            + solutionStepSentence(m_example, *m_solutionStep, m_format);
+    m_surface.setDescription(description);
 }
 
 void Drill::retranslate()
@@ -85,8 +110,7 @@ void Drill::retranslate()
     if (m_example.t1 == 0)
         return;
     m_surface.clearSurface();
-    drawGraph(m_example, m_surface, m_format);
-    m_surface.setDescription(describeGraph(m_example, m_format));
+    drawShown();
     if (!m_typed)
         return;
     std::vector<UntypedBox> untyped;

@@ -4,6 +4,7 @@
 #include "ExampleState.h"
 #include "TextFormat.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +33,13 @@ public:
     // Draws the current example again, if there is one, on a surface that has been
     // cleared or resized since (as a zoom does).
     void redraw();
+    // "Cómo se resuelve": draws the graph again with step `step` of its worked solution and
+    // tells screen readers the step; none draws the graph alone again. Nothing before the
+    // first example; a new example leaves the solution.
+    void showSolutionStep(std::optional<std::size_t> step);
+    const std::optional<std::size_t>& solutionStep() const { return m_solutionStep; }
     // Writes again, in the catalogue's language as it is now, what the drill has written:
-    // the graph and its description, and the answers with their marks if "Calcula" showed
+    // the graph, any step of its solution and its description, and the answers with their marks if "Calcula" showed
     // them, in each box the student has not typed into since.
     void retranslate();
 
@@ -41,6 +47,8 @@ public:
     const TextFormat& textFormat() const { return m_format; }
 
 private:
+    void drawShown();
+
     ExampleState m_example;
     std::unique_ptr<RandomSource> m_random;
     DrawingSurface& m_surface;
@@ -48,4 +56,5 @@ private:
     TextFormat m_format;
     // What the student had typed at the last "Calcula" since the last example, if any.
     std::optional<TypedAnswers> m_typed;
+    std::optional<std::size_t> m_solutionStep;
 };

@@ -11,10 +11,10 @@ namespace {
 
 // Surface coordinates in twips; the graph's origin is (originX, timeAxisY).
 constexpr std::int16_t axisStart = 1;
-constexpr std::int16_t timeAxisY = 2000;
+constexpr std::int16_t timeAxisY = graphTimeAxisY;
 constexpr std::int16_t timeAxisEndX = 6000;
 constexpr std::int16_t distanceAxisEndY = 2100;
-constexpr std::int16_t tickHalfLength = 50;
+constexpr std::int16_t tickHalfLength = graphTickHalfLength;
 constexpr std::int16_t timeCaptionX = 4000;
 constexpr std::int16_t timeCaptionY = 2300;
 constexpr std::int16_t distanceCaptionOffsetX = 70;
@@ -25,10 +25,7 @@ constexpr Rgb stageColour{255, 0, 0};
 constexpr Rgb timeCaptionAnchorColour{255, 255, 255};
 constexpr Rgb distanceCaptionAnchorColour{155, 255, 255};
 
-struct Point {
-    std::int16_t x;
-    std::int16_t y;
-};
+using Point = GraphPoint;
 
 void drawLine(DrawingSurface& surface, Point from, Point to)
 {
@@ -42,16 +39,20 @@ void drawLine(DrawingSurface& surface, Point from, Point to, Rgb colour)
 
 } // namespace
 
+std::array<GraphPoint, 4> stageEnds(const ExampleState& example)
+{
+    const auto at = [&](std::int16_t timeTwips, std::int16_t distanceTwips) {
+        return GraphPoint{
+            int16::add(example.originX, timeTwips), int16::subtract(timeAxisY, distanceTwips)};
+    };
+    return {at(0, 0), at(example.t1Tw, example.d1Tw), at(example.t2Tw, example.d2Tw),
+        at(example.t3Tw, 0)};
+}
+
 void drawGraph(const ExampleState& example, DrawingSurface& surface, const TextFormat& format)
 {
     const std::int16_t originX = example.originX;
-    const auto timeX = [&](std::int16_t offset) { return int16::add(originX, offset); };
-    const auto distanceY = [](std::int16_t offset) { return int16::subtract(timeAxisY, offset); };
-
-    const Point start{originX, timeAxisY};
-    const Point end1{timeX(example.t1Tw), distanceY(example.d1Tw)};
-    const Point end2{timeX(example.t2Tw), distanceY(example.d2Tw)};
-    const Point end3{timeX(example.t3Tw), timeAxisY};
+    const auto [start, end1, end2, end3] = stageEnds(example);
 
     drawLine(surface, {axisStart, timeAxisY}, {timeAxisEndX, timeAxisY}, axisColour);
     drawLine(surface, {originX, axisStart}, {originX, distanceAxisEndY}, axisColour);

@@ -2,46 +2,16 @@
 
 #include "ExampleSolver.h"
 #include "ExampleState.h"
-#include "FormatPicture.h"
 #include "Mistakes.h"
 #include "Placeholders.h"
+#include "StageNumbers.h"
 
 #include "AnswerJudge.h"
 
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-// The numbers a sentence about a stage can quote: its ends, what it moved and how long it
-// took, and its velocity as the window writes it (from the exact quotient, so that a
-// record not yet solved explains the same).
-struct Stage {
-    std::string number;
-    std::string startDistance;
-    std::string endDistance;
-    std::string startTime;
-    std::string endTime;
-    std::string change;
-    std::string duration;
-    std::string velocity;
-};
-
-Stage stageOf(const ExampleState& solved, std::size_t stage, const TextFormat& format)
-{
-    const std::array<std::int16_t, 4> times = {0, solved.t1, solved.t2, solved.t3};
-    const std::array<std::int16_t, 4> distances = {0, solved.d1, solved.d2, solved.d3};
-    const Quotient exact = stageVelocities(solved)[stage];
-    const float velocity
-        = static_cast<float>(exact.numerator) / static_cast<float>(exact.denominator);
-    return {std::to_string(stage + 1), std::to_string(distances[stage]),
-        std::to_string(distances[stage + 1]), std::to_string(times[stage]),
-        std::to_string(times[stage + 1]), std::to_string(distances[stage + 1] - distances[stage]),
-        std::to_string(times[stage + 1] - times[stage]),
-        formatPicture(velocity, "#0.00", format.decimalSeparator)};
-}
 
 std::string sentence(
     const TextFormat& format, std::string_view msgid, std::span<const std::string_view> values)
@@ -49,7 +19,7 @@ std::string sentence(
     return fillPlaceholders(format.text(msgid), values);
 }
 
-std::string velocityMistake(Mistake mistake, const Stage& stage, const TextFormat& format)
+std::string velocityMistake(Mistake mistake, const StageNumbers& stage, const TextFormat& format)
 {
     switch (mistake) {
     case Mistake::DistanceOverEndTime: {
@@ -92,7 +62,7 @@ std::string velocityMistake(Mistake mistake, const Stage& stage, const TextForma
     }
 }
 
-std::string distanceAndTimeMistake(Mistake mistake, const Stage& stage, const TextFormat& format)
+std::string distanceAndTimeMistake(Mistake mistake, const StageNumbers& stage, const TextFormat& format)
 {
     switch (mistake) {
     case Mistake::ChangeForDistance: {
@@ -151,7 +121,7 @@ std::string totalDistanceMistake(
     }
 }
 
-std::string velocityWorking(const Stage& stage, const TextFormat& format)
+std::string velocityWorking(const StageNumbers& stage, const TextFormat& format)
 {
     const std::string_view values[] = {stage.number, stage.endDistance, stage.startDistance,
         stage.endTime, stage.startTime, stage.velocity};
@@ -164,7 +134,7 @@ std::string velocityWorking(const Stage& stage, const TextFormat& format)
         values);
 }
 
-std::string distanceAndTimeWorking(const Stage& stage, const TextFormat& format)
+std::string distanceAndTimeWorking(const StageNumbers& stage, const TextFormat& format)
 {
     const std::string_view values[] = {stage.number, stage.endDistance, stage.endTime};
     // TRANSLATORS: the working of the distance and time at the end of stage %1: %2 metres
@@ -265,9 +235,9 @@ std::string mistakeSentence(Answer answer, const ExampleState& example, std::siz
     case Answer::TotalDistance:
         return totalDistanceMistake(mistake, example, format);
     case Answer::Velocities:
-        return velocityMistake(mistake, stageOf(example, line, format), format);
+        return velocityMistake(mistake, stageNumbers(example, line, format), format);
     default:
-        return distanceAndTimeMistake(mistake, stageOf(example, line, format), format);
+        return distanceAndTimeMistake(mistake, stageNumbers(example, line, format), format);
     }
 }
 
@@ -278,9 +248,9 @@ std::string workedAnswer(
     case Answer::TotalDistance:
         return totalDistanceWorking(example, format);
     case Answer::Velocities:
-        return velocityWorking(stageOf(example, line, format), format);
+        return velocityWorking(stageNumbers(example, line, format), format);
     default:
-        return distanceAndTimeWorking(stageOf(example, line, format), format);
+        return distanceAndTimeWorking(stageNumbers(example, line, format), format);
     }
 }
 

@@ -40,6 +40,8 @@ public:
         call<void>("drawLine", x1, y1, x2, y2, colour ? packed(*colour) : foregroundColour);
     }
 
+    void moveTo(float x, float y) override { call<void>("moveTo", x, y); }
+
     void plotPoint(float x, float y, Rgb colour) override
     {
         call<void>("plotPoint", x, y, packed(colour));

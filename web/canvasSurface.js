@@ -78,6 +78,10 @@ export class CanvasSurface {
         context.stroke();
     }
 
+    moveTo(x, y) {
+        this.current = {x: logicalPixel(x), y: logicalPixel(y)};
+    }
+
     plotPoint(x, y, colour) {
         this.current = {x: logicalPixel(x), y: logicalPixel(y)};
         this.context.fillStyle = cssColour(colour);

@@ -10,9 +10,9 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-# Basic Latin, Latin-1 (Spanish accents, ¿, ¡, º), dashes, quotes, bullet, ellipsis,
-# euro and minus.
-UNICODES = "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC,U+2212"
+# Basic Latin, Latin-1 (Spanish accents, ¿, ¡, º), the capital delta of the worked
+# solution's Δt and Δd, dashes, quotes, bullet, ellipsis, euro and minus.
+UNICODES = "U+0020-007E,U+00A0-00FF,U+0394,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC,U+2212"
 FAMILY = "Distancia Tiempo Sans"
 
 

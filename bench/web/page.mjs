@@ -182,7 +182,7 @@ async function clicks(browser, address) {
         const boxes = ['Text1', 'Text2', 'Text3'].map((id) => document.getElementById(id));
         // The calls the core made on its last click, to be made again from JavaScript.
         let calls = [];
-        for (const method of ['clearSurface', 'drawLine', 'plotPoint', 'printAtCurrent', 'setDescription']) {
+        for (const method of ['clearSurface', 'drawLine', 'moveTo', 'plotPoint', 'printAtCurrent', 'setDescription']) {
             const draw = CanvasSurface.prototype[method];
             CanvasSurface.prototype[method] = function (...args) {
                 if (this !== surface)

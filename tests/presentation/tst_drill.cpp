@@ -6,6 +6,7 @@
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
 #include "ScriptedRandomSource.h"
+#include "SolutionSteps.h"
 #include "TableCatalogue.h"
 #include "TextFormats.h"
 
@@ -208,6 +209,49 @@ private slots:
         f.drill.redraw();
         QCOMPARE(f.surface.calls, drawingOf(f.drill.example(), "."));
         QCOMPARE(f.random->reseeds, 1);
+    }
+
+    // The worked solution is drawn over the graph one step at a time, said to screen readers,
+    // kept through a zoom and a change of language, and left by a new example.
+    void solutionStepsOverTheGraph()
+    {
+        const TableCatalogue english({{"Paso %1 de %2", "Step %1 of %2"}, {"t (s)", "time (s)"}});
+        SwitchedCatalogue catalogue;
+        Fixture f(".", catalogue);
+        f.drill.showSolutionStep(0);
+        QVERIFY(f.surface.calls.empty());
+        QVERIFY(!f.drill.solutionStep());
+
+        f.drill.newExample();
+        const std::string graphAlone = f.surface.description;
+        std::vector<std::string> expected = {"clear"};
+        for (const std::string& call : drawingOf(f.drill.example(), "."))
+            expected.push_back(call);
+        RecordingSurface marks;
+        drawSolutionStep(f.drill.example(), 4, marks, spanishText());
+        for (const std::string& call : marks.calls)
+            expected.push_back(call);
+        f.surface.calls.clear();
+        f.drill.showSolutionStep(4);
+        QCOMPARE(f.surface.calls, expected);
+        QCOMPARE(f.surface.description,
+            graphAlone + " Paso 5 de 10. "
+                + solutionStepSentence(f.drill.example(), 4, spanishText()));
+
+        f.surface.calls.clear();
+        f.drill.redraw();
+        QCOMPARE(f.surface.calls, std::vector(expected.begin() + 1, expected.end()));
+
+        catalogue.current = &english;
+        f.drill.retranslate();
+        QVERIFY(f.surface.description.find(" Step 5 of 10. ") != std::string::npos);
+
+        f.drill.showSolutionStep(std::nullopt);
+        QCOMPARE(f.surface.description, graphAlone);
+        f.drill.showSolutionStep(9);
+        f.drill.newExample();
+        QVERIFY(!f.drill.solutionStep());
+        QVERIFY(f.surface.description.find("Step") == std::string::npos);
     }
 };
 

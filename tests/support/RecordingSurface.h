@@ -16,6 +16,8 @@ public:
             + (colour ? " " + rgb(*colour) : std::string()));
     }
 
+    void moveTo(float x, float y) override { calls.push_back("move " + point(x, y)); }
+
     void plotPoint(float x, float y, Rgb colour) override
     {
         calls.push_back("point " + point(x, y) + " " + rgb(colour));

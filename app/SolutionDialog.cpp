@@ -1,0 +1,154 @@
+#include "SolutionDialog.h"
+
+#include "Drill.h"
+#include "QtCatalogue.h"
+#include "SolutionSteps.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// TRANSLATORS: the title of the small window that works the solution step by step.
+constexpr std::string_view titleText = translatable("Cómo se resuelve");
+constexpr std::string_view previousText = translatable("&Anterior");
+constexpr std::string_view nextText = translatable("&Siguiente");
+constexpr std::string_view closeText = translatable("&Cerrar");
+// Room for a step's sentence in a few lines, in the dialog's type.
+constexpr int sentenceWidthInCharacters = 48;
+constexpr int gapToWindow = 8;
+
+} // namespace
+
+SolutionDialog::SolutionDialog(Drill& drill, QWidget* window)
+    : QDialog(window)
+    , m_drill(drill)
+    , m_window(*window)
+    , m_heading(new QLabel(this))
+    , m_sentence(new QLabel(this))
+    , m_previous(new QPushButton(this))
+    , m_next(new QPushButton(this))
+    , m_close(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("SolutionDialog"));
+    m_heading->setObjectName(QStringLiteral("heading"));
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+    m_sentence->setObjectName(QStringLiteral("sentence"));
+    m_sentence->setTextFormat(Qt::PlainText);
+    m_sentence->setWordWrap(true);
+    m_sentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_sentence->setMinimumWidth(
+        m_sentence->fontMetrics().averageCharWidth() * sentenceWidthInCharacters);
+    m_previous->setObjectName(QStringLiteral("previous"));
+    m_next->setObjectName(QStringLiteral("next"));
+    m_close->setObjectName(QStringLiteral("close"));
+    // Enter goes on to the next step, as the student reads down the working.
+    m_next->setDefault(true);
+    connect(m_previous, &QPushButton::clicked, this, [this] { go(-1); });
+    connect(m_next, &QPushButton::clicked, this, [this] { go(1); });
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_previous);
+    buttons->addWidget(m_next);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_sentence, 1);
+    layout->addLayout(buttons);
+}
+
+void SolutionDialog::start()
+{
+    m_step = 0;
+    showStep();
+    if (!isVisible()) {
+        adjustSize();
+        placeBesideWindow();
+    }
+    show();
+    raise();
+    activateWindow();
+    m_next->setFocus();
+}
+
+void SolutionDialog::go(std::ptrdiff_t steps)
+{
+    const auto last = static_cast<std::ptrdiff_t>(solutionStepCount) - 1;
+    m_step = static_cast<std::size_t>(
+        std::clamp(static_cast<std::ptrdiff_t>(m_step) + steps, std::ptrdiff_t{0}, last));
+    showStep();
+}
+
+void SolutionDialog::showStep()
+{
+    m_drill.showSolutionStep(m_step);
+    setWindowTitle(translated(titleText));
+    m_previous->setText(translated(previousText));
+    m_next->setText(translated(nextText));
+    m_close->setText(translated(closeText));
+    const TextFormat& format = m_drill.textFormat();
+    m_heading->setText(QString::fromStdString(solutionStepHeading(m_step, format)));
+    m_sentence->setText(
+        QString::fromStdString(solutionStepSentence(m_drill.example(), m_step, format)));
+    // A button that cannot be pressed gives its focus to the other one.
+    const bool focusOnEnd = m_previous->hasFocus() || m_next->hasFocus();
+    m_previous->setEnabled(m_step > 0);
+    m_next->setEnabled(m_step + 1 < solutionStepCount);
+    if (focusOnEnd && !m_previous->isEnabled())
+        m_next->setFocus();
+    else if (focusOnEnd && !m_next->isEnabled())
+        m_previous->setFocus();
+}
+
+void SolutionDialog::placeBesideWindow()
+{
+    const QRect window = m_window.frameGeometry();
+    const QScreen* screen = m_window.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QSize frame = frameGeometry().size();
+    const QPoint right(window.right() + gapToWindow, window.top());
+    const QPoint below(window.left(), window.bottom() + gapToWindow);
+    if (room.contains(QRect(right, frame)))
+        move(right);
+    else if (room.contains(QRect(below, frame)))
+        move(below);
+}
+
+void SolutionDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        go(-1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        go(1);
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void SolutionDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && isVisible())
+        showStep();
+    QDialog::changeEvent(event);
+}
+
+void SolutionDialog::hideEvent(QHideEvent* event)
+{
+    m_drill.showSolutionStep(std::nullopt);
+    QDialog::hideEvent(event);
+}
