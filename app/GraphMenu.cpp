@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::string_view solutionEntry = translatable("Cómo se &resuelve");
+constexpr std::string_view solutionEntry = translatable("Cómo &se resuelve");
 
 void addSeparator(QWidget& picture)
 {
@@ -33,7 +33,7 @@ void addGraphMenu(Form1& window, PictureBox& picture, Drill& drill, QAbstractBut
     QAction* solution = new TranslatedAction(solutionEntry, &picture);
     solution->setShortcut(QKeySequence(Qt::Key_F1));
     solution->setShortcutContext(Qt::WindowShortcut);
-    auto* solutionDialog = new SolutionDialog(drill, &window);
+    auto* solutionDialog = new SolutionDialog(drill, window, &picture);
     QObject::connect(solution, &QAction::triggered, solutionDialog, &SolutionDialog::start);
     QObject::connect(
         &newExample, &QAbstractButton::clicked, solutionDialog, &SolutionDialog::reject);

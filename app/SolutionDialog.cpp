@@ -4,11 +4,12 @@
 #include "QtCatalogue.h"
 #include "SolutionSteps.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,10 +27,10 @@ constexpr int gapToWindow = 8;
 
 } // namespace
 
-SolutionDialog::SolutionDialog(Drill& drill, QWidget* window)
-    : QDialog(window)
+SolutionDialog::SolutionDialog(Drill& drill, QWidget& window, QWidget* parent)
+    : QDialog(parent)
     , m_drill(drill)
-    , m_window(*window)
+    , m_window(window)
     , m_heading(new QLabel(this))
     , m_sentence(new QLabel(this))
     , m_previous(new QPushButton(this))
@@ -55,6 +56,11 @@ SolutionDialog::SolutionDialog(Drill& drill, QWidget* window)
     connect(m_previous, &QPushButton::clicked, this, [this] { go(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] { go(1); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    // Shortcuts, as the buttons would take the arrow keys to move the focus among themselves.
+    for (const auto key : {Qt::Key_Left, Qt::Key_PageUp})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { go(-1); });
+    for (const auto key : {Qt::Key_Right, Qt::Key_PageDown})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { go(1); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_previous);
@@ -71,14 +77,15 @@ void SolutionDialog::start()
 {
     m_step = 0;
     showStep();
-    if (!isVisible()) {
-        adjustSize();
-        placeBesideWindow();
-    }
-    show();
-    raise();
-    activateWindow();
     m_next->setFocus();
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    adjustSize();
+    placeBesideWindow();
+    show();
 }
 
 void SolutionDialog::go(std::ptrdiff_t steps)
@@ -122,22 +129,6 @@ void SolutionDialog::placeBesideWindow()
         move(right);
     else if (room.contains(QRect(below, frame)))
         move(below);
-}
-
-void SolutionDialog::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_PageUp:
-        go(-1);
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-        go(1);
-        break;
-    default:
-        QDialog::keyPressEvent(event);
-    }
 }
 
 void SolutionDialog::changeEvent(QEvent* event)

@@ -16,13 +16,14 @@ class SolutionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    SolutionDialog(Drill& drill, QWidget* window);
+    // Placed beside `window`; owned by `parent`, one of its controls, so that the window's
+    // own children stay its controls.
+    SolutionDialog(Drill& drill, QWidget& window, QWidget* parent);
 
     // Starts at the first step, beside the window where the screen has room.
     void start();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

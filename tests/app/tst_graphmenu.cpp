@@ -115,7 +115,7 @@ private slots:
             if (!action->isSeparator())
                 texts << action->text();
         QCOMPARE(texts,
-            QStringList({"&Copiar gráfica", "&Guardar gráfica como…", "&Hoja de ejercicios…",
+            QStringList({"Cómo &se resuelve", "&Copiar gráfica", "&Guardar gráfica como…", "&Hoja de ejercicios…",
                 "Cuestionario para el aula &virtual…", "&Ampliar", "&Reducir", "&Tamaño original",
                 "&Idioma"}));
         QCOMPARE(
@@ -163,8 +163,8 @@ private slots:
         } else {
             QTest::keyClick(picture, Qt::Key_F10, Qt::ShiftModifier);
         }
-        QCOMPARE(shown.size(), 8);
-        QCOMPARE(shown.first(), "&Copiar gráfica");
+        QCOMPARE(shown.size(), 9);
+        QCOMPARE(shown.first(), "Cómo &se resuelve");
     }
 
     void copyGraphToTheClipboard()

@@ -207,7 +207,7 @@ private slots:
                     ->text(QAccessible::Description)
                     .startsWith("Tram 1: entre 0 s i 17 s, s'allunya de l'origen"));
         QCOMPARE(
-            m_window->control<QWidget>("Picture1")->actions().first()->text(), "&Copia la gràfica");
+            m_window->control<QWidget>("Picture1")->actions().first()->text(), "Com &es resol");
         QMenu* languages = openLanguages();
         QVERIFY(languages->actions()[1]->isChecked());
         QVERIFY(!languages->actions()[0]->isChecked());
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(m_window->form().windowTitle(), "M.U.(r) Distancia/ Tiempo");
         QCOMPARE(text("Text1"), "recorrido total= 28.0 m");
         QCOMPARE(
-            m_window->control<QWidget>("Picture1")->actions().first()->text(), "&Copiar gráfica");
+            m_window->control<QWidget>("Picture1")->actions().first()->text(), "Cómo &se resuelve");
         QCOMPARE(rememberedLanguage(), "es");
     }
 
