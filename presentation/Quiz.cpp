@@ -5,10 +5,13 @@
 #include "ExampleState.h"
 #include "GraphDescription.h"
 #include "GraphRenderer.h"
+#include "MistakeNotes.h"
+#include "Mistakes.h"
 #include "Placeholders.h"
 #include "PngPictures.h"
 #include "SeededExamples.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -80,17 +83,30 @@ std::string htmlLines(std::string_view text)
     return html;
 }
 
-// A blank's text ends at an unescaped "}" and its alternatives at "~" or "#"; the
-// importer takes a backslash before them as the character itself.
-std::string escapedForBlank(std::string_view text)
+// A blank's feedback as the importer wants it. The importer decodes the feedback's
+// character references once and stores the result as HTML, so the HTML is escaped twice;
+// a feedback ends at a bare "~" or "}", and the importer keeps the backslash of any escape
+// but "\}" and "\#", so these characters, the backslash and the "#" are written as
+// character references, which it decodes after it has found where the feedback ends.
+std::string blankFeedback(std::string_view text)
 {
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '}' || c == '#' || c == '~' || c == '\\')
-            escaped += '\\';
-        escaped += c;
+    std::string encoded;
+    for (const char c : escapedForXml(text)) {
+        switch (c) {
+        case '&':
+            encoded += "&amp;";
+            break;
+        case '~':
+        case '}':
+        case '#':
+        case '\\':
+            encoded += "&#" + std::to_string(static_cast<int>(c)) + ";";
+            break;
+        default:
+            encoded += c;
+        }
     }
-    return escaped;
+    return encoded;
 }
 
 // HTML as character data. Every text in it is escaped, '>' included, so no "]]>" can end
@@ -103,10 +119,10 @@ std::string cdata(std::string_view html)
 // The quotient of whole numbers (denominator > 0) in plain digits, '.' as the point
 // whatever the locale: exact where it ends within ten decimals, otherwise cut at the
 // tenth, far inside the tolerance.
-std::string exactValue(int numerator, int denominator)
+std::string exactValue(long long numerator, long long denominator)
 {
     constexpr int decimals = 10;
-    int rest = std::abs(numerator);
+    long long rest = std::llabs(numerator);
     // Appended, not prefixed: GCC 12 at -O3 warns wrongly about "-" + std::string (-Wrestrict).
     std::string digits = numerator < 0 ? "-" : "";
     digits += std::to_string(rest / denominator);
@@ -121,13 +137,108 @@ std::string exactValue(int numerator, int denominator)
     return digits;
 }
 
-// A numerical blank worth one mark: the exact value is the one right answer, graded 100 %.
-std::string numericalBlank(int numerator, int denominator, std::string_view feedback)
+// A value worked out from the example's whole numbers, exactly; wide enough for the sums of
+// products of two of them. The denominator is positive.
+struct Exact {
+    long long numerator;
+    long long denominator;
+};
+
+bool isBelow(Exact a, Exact b)
 {
-    // A blank accepts what the window's judge of typed answers accepts.
-    return "{1:NUMERICAL:=" + exactValue(numerator, denominator) + ":"
-        + exactValue(1, toleranceDenominator) + "#" + escapedForBlank(escapedForXml(feedback))
-        + "}";
+    return a.numerator * b.denominator < b.numerator * a.denominator;
+}
+
+// Whether a and b are more than `tolerances` times the judge's tolerance apart.
+bool areFartherApart(Exact a, Exact b, int tolerances)
+{
+    return std::llabs(b.numerator * a.denominator - a.numerator * b.denominator)
+        * toleranceDenominator
+        > tolerances * a.denominator * b.denominator;
+}
+
+// The value `tolerances` times the judge's tolerance above `value` (below, for a negative).
+Exact shifted(Exact value, int tolerances)
+{
+    return {value.numerator * toleranceDenominator + tolerances * value.denominator,
+        value.denominator * toleranceDenominator};
+}
+
+// A value a mistake of the line gives for a blank, with the mistake's place in the line's
+// list, the window's order of naming them.
+struct MistakenValue {
+    Exact value;
+    std::size_t mistake;
+};
+
+// A value and the mistakes that all give it, named together wherever they are named.
+struct MistakenPoint {
+    Exact value;
+    std::vector<std::size_t> mistakes;
+};
+
+// A wrong answer the blank diagnoses: the values within `tolerance` of `value` are those,
+// and the only ones, for which the window names all of `mistakes`.
+struct Diagnosis {
+    Exact value;
+    Exact tolerance;
+    std::vector<std::size_t> mistakes;
+};
+
+// The window names every mistake whose value lies within the tolerance of the typed one.
+// With the values in order, the mistakes named together are a run of neighbours, named
+// wherever the typed value is within the tolerance of the run's both ends: from the last
+// one's value less the tolerance to the first one's plus it. A blank takes the first of
+// its answers that holds the typed value, so the runs are listed longest first, and each
+// answers only where no longer run is named. A run is listed where it is named on its own
+// somewhere: past the reach of the neighbour before it and short of the one after it.
+std::vector<Diagnosis> diagnoses(std::vector<MistakenValue> values)
+{
+    std::stable_sort(values.begin(), values.end(),
+        [](const MistakenValue& a, const MistakenValue& b) { return isBelow(a.value, b.value); });
+    std::vector<MistakenPoint> points;
+    for (const MistakenValue& value : values) {
+        if (!points.empty() && !isBelow(points.back().value, value.value))
+            points.back().mistakes.push_back(value.mistake);
+        else
+            points.push_back({value.value, {value.mistake}});
+    }
+    const std::size_t count = points.size();
+    std::vector<Diagnosis> found;
+    for (std::size_t length = count; length > 0; --length) {
+        for (std::size_t first = 0; first + length <= count; ++first) {
+            const std::size_t last = first + length - 1;
+            const Exact low = points[first].value;
+            const Exact high = points[last].value;
+            // At the ends, a neighbour out of reach.
+            const Exact before = first > 0 ? points[first - 1].value : shifted(low, -2);
+            const Exact after = last + 1 < count ? points[last + 1].value : shifted(high, 2);
+            const Exact from = std::max(shifted(high, -1), shifted(before, 1), isBelow);
+            const Exact to = std::min(shifted(low, 1), shifted(after, -1), isBelow);
+            if (isBelow(to, from))
+                continue;
+            // Midway between the run's ends, the tolerance less half their distance.
+            const long long common = low.denominator * high.denominator;
+            const long long spread
+                = high.numerator * low.denominator - low.numerator * high.denominator;
+            Diagnosis diagnosis{
+                {low.numerator * high.denominator + high.numerator * low.denominator, 2 * common},
+                {common - spread * toleranceDenominator / 2, common * toleranceDenominator}, {}};
+            for (std::size_t k = first; k <= last; ++k)
+                diagnosis.mistakes.insert(
+                    diagnosis.mistakes.end(), points[k].mistakes.begin(), points[k].mistakes.end());
+            std::sort(diagnosis.mistakes.begin(), diagnosis.mistakes.end());
+            found.push_back(diagnosis);
+        }
+    }
+    return found;
+}
+
+// A numerical blank in plain digits with '.': its value and the values within its tolerance.
+std::string blankAnswer(Exact value, Exact tolerance)
+{
+    return exactValue(value.numerator, value.denominator) + ":"
+        + exactValue(tolerance.numerator, tolerance.denominator);
 }
 
 constexpr char base64Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -207,9 +318,10 @@ private:
                 std::vector<std::string> placeholders;
                 if (lines.size() > 1)
                     placeholders.push_back(std::to_string(stage + 1));
-                for (const AnswerValue& value : lines[stage])
-                    placeholders.push_back(numericalBlank(value.numerator, value.denominator,
-                        fillPlaceholders(text(value.withUnit), {value.shown})));
+                const std::vector<MistakenValues> mistakes = mistakesOf(answer, example, stage);
+                for (std::size_t place = 0; place < lines[stage].size(); ++place)
+                    placeholders.push_back(numericalBlank(
+                        answer, example, stage, lines[stage][place], place, mistakes));
                 const std::vector<std::string_view> values(
                     placeholders.begin(), placeholders.end());
                 html += "<br>\n";
@@ -221,14 +333,55 @@ private:
         return html;
     }
 
-    // The three answer texts exactly as the window's boxes show them, under their headings.
+    // A numerical blank worth one mark: the exact value is the one right answer, graded
+    // 100 %, and comes first, as the window judges a line right before it looks for
+    // mistakes; then, at 0 %, the values of the mistakes the window can name for it, each
+    // with the window's sentences. `place` is the blank's value in the answer line.
+    std::string numericalBlank(Answer answer, const ExampleState& example, std::size_t stage,
+        const AnswerValue& right, std::size_t place,
+        const std::vector<MistakenValues>& mistakes) const
+    {
+        const Exact rightValue{right.numerator, right.denominator};
+        std::vector<MistakenValue> wrong;
+        for (std::size_t k = 0; k < mistakes.size(); ++k) {
+            const Quotient value = mistakes[k].values[place];
+            const Exact mistaken{value.numerator, value.denominator};
+            // A mistake in the line's other value leaves this one right.
+            if (areFartherApart(mistaken, rightValue, 1))
+                wrong.push_back({mistaken, k});
+        }
+        // A blank accepts what the window's judge of typed answers accepts.
+        std::string blank = "{1:NUMERICAL:=" + blankAnswer(rightValue, {1, toleranceDenominator})
+            + "#" + blankFeedback(fillPlaceholders(text(right.withUnit), {right.shown}));
+        for (const Diagnosis& diagnosis : diagnoses(wrong)) {
+            std::string sentences;
+            for (const std::size_t k : diagnosis.mistakes) {
+                if (!sentences.empty())
+                    sentences += ' ';
+                sentences
+                    += mistakeSentence(answer, example, stage, mistakes[k].mistake, m_quiz.format);
+            }
+            blank += "~%0%" + blankAnswer(diagnosis.value, diagnosis.tolerance) + "#"
+                + blankFeedback(sentences);
+        }
+        return blank + "}";
+    }
+
+    // The three answer texts exactly as the window's boxes show them, under their headings,
+    // each followed by its lines worked out as the window's notes work them.
     std::string answersHtml(const ExampleState& example) const
     {
         std::string html;
         for (const Answer answer : answersFromTheTop()) {
             const AnswerDescription& description = describe(answer);
             html += "<p><strong>" + escapedForXml(text(description.heading)) + "</strong><br>\n"
-                + htmlLines(description.text(example, m_quiz.format)) + "</p>\n";
+                + htmlLines(description.text(example, m_quiz.format)) + "</p>\n<p>";
+            for (std::size_t line = 0; line < description.lines; ++line) {
+                if (line > 0)
+                    html += "<br>\n";
+                html += escapedForXml(workedAnswer(answer, example, line, m_quiz.format));
+            }
+            html += "</p>\n";
         }
         return html;
     }

@@ -110,14 +110,18 @@ private slots:
         QTest::addColumn<QStringList>("language"); // what the command line adds
         QTest::addColumn<QString>("separator");
         // The category, the instructions' start, a question's name and the first heading,
-        // and the velocities' label in the answer texts.
+        // the velocities' label in the answer texts, and the first velocity worked out.
         QTest::addColumn<QStringList>("texts");
         const QStringList spanish{"Gráficas distancia-tiempo, semilla %1",
             "<p>Lee la gráfica y calcula", "Ejercicio 1 · semilla %1",
-            "<strong>Velocidad en cada tramo</strong>", "veloc "};
+            "<strong>Velocidad en cada tramo</strong>", "veloc ",
+            "La velocidad del tramo 1 es lo que cambia la distancia entre lo que dura el tramo: "
+            "(%1 − 0) m / (%2 − 0) s = %3 m/s."};
         const QStringList basque{"Distantzia-denbora grafikoak, hazia: %1",
             "<p>Irakurri grafikoa eta kalkulatu", "1. ariketa · hazia: %1",
-            "<strong>Abiadura tarte bakoitzean</strong>", "abiad "};
+            "<strong>Abiadura tarte bakoitzean</strong>", "abiad ",
+            "1. tartearen abiadura distantziaren aldaketa zati tartearen iraupena da: "
+            "(%1 − 0) m / (%2 − 0) s = %3 m/s."};
         QTest::addRow("Spanish") << "es_ES.UTF-8" << QStringList() << "," << spanish;
         QTest::addRow("US numbers, Spanish words")
             << "en_US.UTF-8" << QStringList{"--lang", "es"} << "." << spanish;
@@ -190,6 +194,11 @@ private slots:
             QVERIFY(question.generalFeedback.contains(QString::fromStdString(boxes.text2)
                                                           .replace('.', separator)
                                                           .replace("veloc ", texts[4])));
+            // The velocities worked out under their box.
+            const QString velocity
+                = QString::fromStdString(twoDecimals(e.d1, e.t1)).replace('.', separator);
+            QVERIFY(question.generalFeedback.contains(
+                "</p>\n<p>" + texts[5].arg(e.d1).arg(e.t1).arg(velocity) + "<br>\n"));
         }
     }
 };

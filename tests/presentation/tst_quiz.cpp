@@ -4,7 +4,10 @@
 #include "ExpectedAnswers.h"
 #include "GraphDescription.h"
 #include "GraphRenderer.h"
+#include "MistakeNotes.h"
+#include "Mistakes.h"
 #include "MoodleQuiz.h"
+#include "Placeholders.h"
 #include "PngPictures.h"
 #include "Quiz.h"
 #include "RecordingPageWriter.h"
@@ -17,6 +20,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -58,6 +62,81 @@ QByteArray quizText(const Quiz& quiz, PngPictures& pictures, const QuestionProgr
 QString shown(const std::string& text, const QString& separator)
 {
     return QString::fromStdString(text).replace('.', separator);
+}
+
+// The lines of each box worked out in whole numbers, as the general feedback's HTML gives
+// them under the box's text, with the decimal separator as HTML.
+struct ExpectedWorking {
+    QString velocities;
+    QString distancesAndTimes;
+    QString total;
+};
+
+ExpectedWorking expectedWorking(
+    int t1, int d1, int t2, int d2, int t3, const QString& decimalSeparator)
+{
+    const int times[] = {0, t1, t2, t3};
+    const int distances[] = {0, d1, d2, 0};
+    QStringList velocities, ends;
+    for (int stage = 1; stage <= 3; ++stage) {
+        const int change = distances[stage] - distances[stage - 1];
+        const int duration = times[stage] - times[stage - 1];
+        velocities << QStringLiteral("La velocidad del tramo %1 es lo que cambia la distancia "
+                                     "entre lo que dura el tramo: (%2 − %3) m / (%4 − %5) s = "
+                                     "%6 m/s.")
+                          .arg(stage)
+                          .arg(distances[stage])
+                          .arg(distances[stage - 1])
+                          .arg(times[stage])
+                          .arg(times[stage - 1])
+                          .arg(shown(twoDecimals(change, duration), decimalSeparator));
+        ends << QStringLiteral("Al final del tramo %1 el móvil está a %2 m del origen (eje "
+                               "vertical) a los %3 s (eje horizontal).")
+                    .arg(stage)
+                    .arg(distances[stage])
+                    .arg(times[stage]);
+    }
+    return {velocities.join("<br>\n"), ends.join("<br>\n"),
+        QStringLiteral("La distancia total suma lo que recorre el móvil en cada tramo: %1 m + "
+                       "%2 m + %3 m = %4 m.")
+            .arg(d1)
+            .arg(d2 - d1)
+            .arg(d2)
+            .arg(2 * d2)};
+}
+
+// A value worked out exactly, as the judge compares them; the denominator is positive.
+struct Exact {
+    long long numerator;
+    long long denominator;
+
+    double approximately() const { return double(numerator) / double(denominator); }
+    bool operator<(const Exact& other) const
+    {
+        return numerator * other.denominator < other.numerator * denominator;
+    }
+    bool operator==(const Exact& other) const
+    {
+        return numerator * other.denominator == other.numerator * denominator;
+    }
+};
+
+// Within the judge's tolerance, 1/200, of each other.
+bool areClose(Exact a, Exact b)
+{
+    return std::llabs(a.numerator * b.denominator - b.numerator * a.denominator) * 200
+        <= a.denominator * b.denominator;
+}
+
+Exact plusTolerance(Exact value, int sign)
+{
+    return {value.numerator * 200 + sign * value.denominator, value.denominator * 200};
+}
+
+Exact midway(Exact a, Exact b)
+{
+    return {a.numerator * b.denominator + b.numerator * a.denominator,
+        2 * a.denominator * b.denominator};
 }
 
 } // namespace
@@ -149,14 +228,17 @@ private slots:
                                    .arg(mismatch)));
             }
 
-            // The general feedback: the three boxes as the window shows them.
+            // The general feedback: the three boxes as the window shows them, each followed
+            // by its lines worked out.
             const ExpectedAnswers boxes = expectedAnswers(e.t1, e.d1, e.t2, e.d2, e.t3, "<br>");
+            const ExpectedWorking working
+                = expectedWorking(e.t1, e.d1, e.t2, e.d2, e.t3, escapedShown(".", separator));
             const QString feedback = "<p><strong>Velocidad en cada tramo</strong><br>\n"
-                + escapedShown(boxes.text2, separator)
+                + escapedShown(boxes.text2, separator) + "</p>\n<p>" + working.velocities
                 + "</p>\n<p><strong>Distancia al origen y  tiempo</strong><br>\n"
-                + escapedShown(boxes.text3, separator)
+                + escapedShown(boxes.text3, separator) + "</p>\n<p>" + working.distancesAndTimes
                 + "</p>\n<p><strong>Distancia total recorrida</strong><br>\n"
-                + escapedShown(boxes.text1, separator) + "</p>\n";
+                + escapedShown(boxes.text1, separator) + "</p>\n<p>" + working.total + "</p>\n";
             QCOMPARE(question.generalFeedback, feedback);
         }
         QCOMPARE(names.size(), questions);
@@ -207,13 +289,14 @@ private slots:
                 "<p><strong>Abiadura &lt;tarteka&gt;</strong><br>\n{1:NUMERICAL:="));
             QVERIFY(question.text.contains(" m/s: 3. tartea</p>"));
             // The distance's and time's blanks swapped, and the total's line translated.
-            QVERIFY(question.text.contains(" segundo} s, {1:NUMERICAL:=0:0.005#0,00 metro} m</p>\n"
-                                           "<p><strong>Ibilbidea</strong><br>\n{"));
-            QVERIFY(question.text.endsWith(" metro} metro</p>"));
-            // Moodle's importer takes an unescaped "#" in a feedback as the start of another
-            // one; escaped, the translation's "#" stays text.
-            QVERIFY(question.text.contains(" m/s\\#}"));
-            QVERIFY(!question.text.contains(" m/s#}"));
+            QVERIFY(question.text.contains(
+                QRegularExpression(" s, \\{1:NUMERICAL:=0:0.005#0,00 metro[^}]*\\} m</p>\n"
+                                   "<p><strong>Ibilbidea</strong><br>\n\\{")));
+            QVERIFY(question.text.contains(QRegularExpression("\\} metro</p>$")));
+            // The importer ends a feedback at a bare "~" or "}" and keeps the backslash of
+            // most escapes: the translation's "~", "}" and "#" are character references.
+            QVERIFY(question.text.contains("&#126;0,"));
+            QVERIFY(question.text.contains("&#125; m/s&#35;~%0%"));
 
             const QList<moodle::Blank> blanks = moodle::blanksOf(question.text);
             // The blanks in the translation's order: each stage's time before its distance.
@@ -243,6 +326,119 @@ private slots:
             QVERIFY(question.generalFeedback.contains(
                 "<p><strong>Ibilbidea</strong><br>\nibilbide osoa= "));
         }
+    }
+
+    void mistakesDiagnosedAsTheWindowDoes_data()
+    {
+        QTest::addColumn<std::uint32_t>("seed");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QString>("separator");
+        QTest::addRow("the largest quiz") << 7u << SeededExamples::largestCount << ",";
+        QTest::addRow("another seed, '.'") << 20261213u << SeededExamples::largestCount << ".";
+    }
+
+    // Each blank answers every typed value as the window's notes do: right within the
+    // tolerance, else with the sentences of the very mistakes the window names for it, else
+    // with nothing. The number line is probed inside each piece that the tolerances around
+    // the right value and the mistakes' values cut it into, where Moodle's rounding cannot
+    // tip the answer, and at each mistake's own value, which is named with that mistake.
+    void mistakesDiagnosedAsTheWindowDoes()
+    {
+        QFETCH(std::uint32_t, seed);
+        QFETCH(int, questions);
+        QFETCH(QString, separator);
+        const TextFormat format = spanishText(separator.toStdString());
+        RecordingPictures pictures;
+        const QuizFile quiz = readQuiz(quizText({questions, seed, format}, pictures));
+        QCOMPARE(quiz.error, QString());
+        SeededExamples examples(seed);
+        int alternatives = 0;
+        int shared = 0; // alternatives naming more than one mistake
+        for (int n = 1; n <= questions; ++n) {
+            const ExampleState& e = examples.next();
+            const QList<moodle::Blank> blanks = moodle::blanksOf(quiz.questions[n].text);
+            int b = 0;
+            for (const Answer answer : answersFromTheTop()) {
+                const auto lines = describe(answer).lineValues(e, format);
+                for (std::size_t line = 0; line < lines.size(); ++line) {
+                    const std::vector<MistakenValues> mistakes = mistakesOf(answer, e, line);
+                    for (std::size_t place = 0; place < lines[line].size(); ++place, ++b) {
+                        const moodle::Blank& blank = blanks[b];
+                        const AnswerValue& value = lines[line][place];
+                        const Exact right{value.numerator, value.denominator};
+                        const QString where
+                            = QStringLiteral("exercise %1, blank %2: ").arg(n).arg(b + 1);
+                        const QString mismatch
+                            = moodle::blankMismatch(blank, value.numerator, value.denominator,
+                                QString::fromStdString(
+                                    fillPlaceholders(format.text(value.withUnit), {value.shown})));
+                        QVERIFY2(mismatch.isEmpty(), qPrintable(where + mismatch));
+
+                        // The mistakes this blank can show, in the window's order.
+                        std::vector<std::pair<Exact, QString>> named;
+                        for (const MistakenValues& mistake : mistakes) {
+                            const Quotient q = mistake.values[place];
+                            const Exact wrong{q.numerator, q.denominator};
+                            if (!areClose(wrong, right))
+                                named.push_back({wrong,
+                                    QString::fromStdString(mistakeSentence(
+                                        answer, e, line, mistake.mistake, format))});
+                        }
+                        // What Moodle answers a typed value with, and what the window says.
+                        const auto moodleSays = [&](Exact typed) {
+                            const int i = moodle::matchingAlternative(blank, typed.approximately());
+                            return i < 0 ? QString()
+                                : i == 0 ? QStringLiteral("right")
+                                         : moodle::shownFeedback(blank.alternatives[i]);
+                        };
+                        const auto windowSays = [&](Exact typed) {
+                            if (areClose(typed, right))
+                                return QStringLiteral("right");
+                            QStringList sentences;
+                            for (const auto& [wrong, sentence] : named)
+                                if (areClose(typed, wrong))
+                                    sentences << sentence;
+                            return sentences.join(' ');
+                        };
+
+                        std::vector<Exact> edges{plusTolerance(right, -1), plusTolerance(right, 1)};
+                        for (const auto& [wrong, sentence] : named) {
+                            edges.push_back(plusTolerance(wrong, -1));
+                            edges.push_back(plusTolerance(wrong, 1));
+                            const QString said = moodleSays(wrong);
+                            QVERIFY2(said == "right" || said.contains(sentence),
+                                qPrintable(where + sentence + " answered with " + said));
+                        }
+                        std::sort(edges.begin(), edges.end());
+                        QSet<int> used;
+                        for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+                            if (edges[k] == edges[k + 1])
+                                continue;
+                            const Exact typed = midway(edges[k], edges[k + 1]);
+                            QCOMPARE(moodleSays(typed), windowSays(typed));
+                            used.insert(moodle::matchingAlternative(blank, typed.approximately()));
+                        }
+                        // Every wrong answer is one the window gives somewhere, each value
+                        // listed once.
+                        QSet<QString> values;
+                        for (int i = 1; i < blank.alternatives.size(); ++i) {
+                            QVERIFY2(used.contains(i), qPrintable(where + "an answer never given"));
+                            values.insert(blank.alternatives[i].answer);
+                            const QString feedback = moodle::shownFeedback(blank.alternatives[i]);
+                            shared += std::count_if(named.begin(), named.end(), [&](const auto& m) {
+                                return feedback.contains(m.second);
+                            }) > 1;
+                        }
+                        QCOMPARE(values.size(), blank.alternatives.size() - 1);
+                        alternatives += int(blank.alternatives.size()) - 1;
+                    }
+                }
+            }
+            QCOMPARE(b, blanks.size());
+        }
+        // The sweep meets the cases that matter: mistakes named alone and together.
+        QVERIFY(alternatives > questions);
+        QVERIFY(shared > 0);
     }
 
     // Question K of a seed's quiz shows the graph of exercise K of that seed's worksheet.

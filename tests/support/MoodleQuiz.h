@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 
 // A Moodle XML question bank read back the way Moodle's importer reads it.
@@ -96,7 +97,7 @@ struct Alternative {
     QString fraction; // "=" or the percentage
     QString answer;
     QString tolerance;
-    QString feedback; // as the importer stores it: "\}" and "\#" unescaped
+    QString feedback; // HTML, as the importer stores it
     bool isNumber = false;
 };
 
@@ -105,6 +106,26 @@ struct Blank {
     QString type;
     QList<Alternative> alternatives;
 };
+
+// HTML's character references decoded, as PHP's html_entity_decode does for those a quiz
+// writes, and as a browser shows text.
+inline QString decodedHtml(const QString& text)
+{
+    static const QRegularExpression reference(QStringLiteral("&(lt|gt|quot|amp|#([0-9]+));"));
+    QString decoded;
+    qsizetype done = 0;
+    for (const auto& match : reference.globalMatch(text)) {
+        decoded += text.mid(done, match.capturedStart() - done);
+        const QString name = match.captured(1);
+        decoded += name == "lt" ? QString("<")
+            : name == "gt"      ? QString(">")
+            : name == "quot"    ? QString("\"")
+            : name == "amp"     ? QString("&")
+                                : QString(QChar(match.captured(2).toInt()));
+        done = match.capturedEnd();
+    }
+    return decoded + text.mid(done);
+}
 
 inline QList<Blank> blanksOf(const QString& html)
 {
@@ -123,8 +144,7 @@ inline QList<Blank> blanksOf(const QString& html)
             alt.isNumber = number.hasMatch();
             alt.answer = alt.isNumber ? number.captured(1) : a.captured(3);
             alt.tolerance = number.captured(6);
-            alt.feedback = a.captured(5);
-            alt.feedback.replace("\\}", "}").replace("\\#", "#");
+            alt.feedback = decodedHtml(a.captured(5)).replace("\\}", "}").replace("\\#", "#");
             found.alternatives << alt;
             remaining = remaining.mid(a.capturedEnd());
             if (remaining.isEmpty())
@@ -135,43 +155,60 @@ inline QList<Blank> blanksOf(const QString& html)
     return blanks;
 }
 
-// A blank as the quiz writes it: one answer worth one mark, graded 100 %, within 0.005
-// of the exact value numerator / denominator, written in plain digits with '.'; its
-// feedback, once the importer's escapes and the HTML are undone, is `feedback`.
-inline QString blankMismatch(
-    const Blank& blank, int numerator, int denominator, const QString& feedback);
-
-// What a browser shows of HTML text with entities.
-inline QString decodedHtml(QString text)
+// What the student reads of an alternative's feedback: its stored HTML shown.
+inline QString shownFeedback(const Alternative& alternative)
 {
-    return text.replace("&lt;", "<")
-        .replace("&gt;", ">")
-        .replace("&quot;", "\"")
-        .replace("&amp;", "&");
+    return decodedHtml(alternative.feedback);
 }
 
+// The alternative Moodle grades a typed value with: the first whose value lies within its
+// tolerance, widened as Moodle widens it against rounding; -1 for none.
+inline int matchingAlternative(const Blank& blank, double typed)
+{
+    for (int i = 0; i < blank.alternatives.size(); ++i) {
+        const double value = blank.alternatives[i].answer.toDouble();
+        const double tolerance
+            = blank.alternatives[i].tolerance.toDouble() + 1e-14 * std::max(1.0, std::abs(value));
+        if (value - tolerance <= typed && typed <= value + tolerance)
+            return i;
+    }
+    return -1;
+}
+
+// A blank as the quiz writes it: worth one mark; first, graded 100 %, the exact value
+// numerator / denominator within 0.005, written in plain digits with '.', its feedback
+// shown as `feedback`; then any number of wrong answers graded 0 %, numbers with a
+// tolerance no wider than 0.005, none within 0.005 of the right value, each with a feedback.
 inline QString blankMismatch(
     const Blank& blank, int numerator, int denominator, const QString& feedback)
 {
     for (const Alternative& alternative : blank.alternatives)
         if (alternative.fraction != "=" && !gradeFractions.contains(alternative.fraction))
             return "a grade Moodle does not offer: " + alternative.fraction;
-    if (blank.weight != "1" || blank.type != "NUMERICAL" || blank.alternatives.size() != 1)
-        return "not one numerical answer worth 1";
-    const Alternative& only = blank.alternatives.first();
-    if (only.fraction != "=")
-        return "not graded 100 %: " + only.fraction;
-    if (!only.isNumber || only.tolerance != "0.005")
-        return "not a number within 0.005: " + only.answer + " " + only.tolerance;
+    if (blank.weight != "1" || blank.type != "NUMERICAL" || blank.alternatives.isEmpty())
+        return "not a numerical answer worth 1";
+    const Alternative& right = blank.alternatives.first();
+    if (right.fraction != "=")
+        return "not graded 100 %: " + right.fraction;
+    if (!right.isNumber || right.tolerance != "0.005")
+        return "not a number within 0.005: " + right.answer + " " + right.tolerance;
     bool isNumber = false;
-    const double value = only.answer.toDouble(&isNumber); // C locale: '.' only
-    if (!isNumber || std::abs(value - double(numerator) / denominator) > 1e-9)
-        return "not the exact value: " + only.answer;
-    QString unescaped;
-    for (qsizetype i = 0; i < only.feedback.size(); ++i)
-        unescaped += only.feedback[only.feedback[i] == '\\' ? ++i : i];
-    if (decodedHtml(unescaped) != feedback)
-        return "feedback " + decodedHtml(unescaped) + " instead of " + feedback;
+    const double exact = double(numerator) / denominator;
+    const double value = right.answer.toDouble(&isNumber); // C locale: '.' only
+    if (!isNumber || std::abs(value - exact) > 1e-9)
+        return "not the exact value: " + right.answer;
+    if (shownFeedback(right) != feedback)
+        return "feedback " + shownFeedback(right) + " instead of " + feedback;
+    for (const Alternative& wrong : blank.alternatives.mid(1)) {
+        const double wrongValue = wrong.answer.toDouble(&isNumber);
+        const double tolerance = wrong.tolerance.toDouble();
+        if (wrong.fraction != "0" || !wrong.isNumber || !isNumber || tolerance < 0
+            || tolerance > 0.005 || wrong.feedback.isEmpty())
+            return "not a wrong number with its feedback: " + wrong.answer + ":" + wrong.tolerance
+                + "#" + wrong.feedback;
+        if (std::abs(wrongValue - exact) <= 0.005)
+            return "a wrong answer within 0.005 of the right one: " + wrong.answer;
+    }
     return {};
 }
 
