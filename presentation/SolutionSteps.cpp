@@ -40,6 +40,8 @@ constexpr Dashes riseDashes{45, 30};
 constexpr int labelHeight = 180;
 constexpr int labelCharacterWidth = 80;
 constexpr int labelGap = 45;
+// The row under the tick values, which hang below the time axis.
+constexpr int underTickValues = graphTimeAxisY + graphTickHalfLength + labelHeight + labelGap;
 // The right edge of the picture's drawing area, inside its border.
 constexpr int drawingRight = graphPictureWidth - 2 * pictureBorderPixels * twipsPerPixel;
 
@@ -126,8 +128,9 @@ GraphPoint middleOf(const StageOnGraph& stage)
 }
 
 // The rise's label where the stage's lines leave room: right of the first rise, low, under
-// the velocity's label; in the second's triangle, whose right the way back crosses; right
-// of the way back's rise, or left of its line where the picture ends too soon.
+// the velocity's label; right of the second's top, over the way back, which leaves from
+// there downwards; right of the way back's rise, or left of its line where the picture ends
+// too soon.
 void riseLabel(
     DrawingSurface& surface, const StageOnGraph& stage, std::size_t index, std::string_view text)
 {
@@ -136,8 +139,7 @@ void riseLabel(
     if (index == 0) {
         label(surface, rightOfRise, stage.corner.y - labelGap - labelHeight, text);
     } else if (!stage.comingBack()) {
-        label(surface, stage.corner.x - labelGap - width, stage.corner.y - labelGap - labelHeight,
-            text);
+        label(surface, rightOfRise, stage.end.y - labelGap - labelHeight, text);
     } else if (rightOfRise + width <= drawingRight) {
         label(surface, rightOfRise, (stage.start.y + stage.end.y - labelHeight) / 2, text);
     } else {
@@ -176,9 +178,8 @@ void drawRunAndRise(DrawingSurface& surface, const StageOnGraph& stage, std::siz
         {stage.corner.x, static_cast<std::int16_t>(stage.corner.y - lift)}, runColour, runDashes);
     const int runLabelX = stage.start.x + labelGap;
     if (index == 0) {
-        // Under the tick values, which hang below the time axis where this run lies.
-        label(surface, runLabelX, graphTimeAxisY + graphTickHalfLength + labelHeight + labelGap,
-            runText(numbers));
+        // Under the tick values, as this run lies on the time axis.
+        label(surface, runLabelX, underTickValues, runText(numbers));
     } else if (stage.comingBack()) {
         label(surface, runLabelX, stage.start.y - labelGap - labelHeight, runText(numbers));
     } else {
@@ -226,7 +227,7 @@ void drawTotal(DrawingSurface& surface, const ExampleState& example)
     const std::string total = std::to_string(totalPath(example));
     const std::string_view values[] = {paths[0], paths[1], paths[2], total};
     const std::string sum = fillPlaceholders("%1 m + %2 m + %3 m = %4 m", values);
-    label(surface, drawingRight - labelGap - labelWidth(sum), labelGap, sum);
+    label(surface, example.originX + labelGap, underTickValues, sum);
 }
 
 std::string endsSentence(const StageNumbers& numbers, const TextFormat& format)

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Refreshes docs/screenshot.png: the real program in a virtual X display, after a press
-# of "Nuevo Ejemplo" and one of "Calcula".
+# of "Nuevo Ejemplo" and one of "Calcula"; then docs/solution-step.png, the fifth step of
+# "Cómo se resuelve" (F1) on the same example, its window below the program's.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh xvfb xauth xdotool imagemagick
@@ -23,3 +24,10 @@ sleep 1
 mkdir -p docs
 import -window "$window" docs/screenshot.png
 echo "docs/screenshot.png"
+
+xdotool key --window "$window" F1
+steps=$(xdotool search --sync --onlyvisible --name "Cómo se resuelve" | head -n 1)
+xdotool windowfocus --sync "$steps" key Right Right Right Right
+sleep 1
+import -window root -crop 600x560+0+0 docs/solution-step.png
+echo "docs/solution-step.png"
