@@ -1,7 +1,7 @@
 // Refreshes the README's pictures of the page from the built site in headless Chromium:
 // a worksheet's exercise with typed answers marked and the note of a wrong one showing, at
 // a desktop's width, on a phone, at 200 % zoom on a 1280 by 800 screen, and in a dark
-// high-contrast theme.
+// high-contrast theme; and a step of the worked solution on the graph.
 //
 // Usage: node scripts/screenshot-web.mjs [SITE_DIR]   (after make web)
 
@@ -31,6 +31,16 @@ try {
         await page.screenshot({path: join(docs, `${name}.png`), fullPage: true});
         await page.close();
     }
+    // The worked solution at its fifth step: the second stage's run and rise.
+    const {page} = await watchedPage(browser, {width: 1024, height: 620, locale: 'es-ES'});
+    await page.goto(`http://127.0.0.1:${server.address().port}/?seed=2026&exercise=1`, {waitUntil: 'load'});
+    await page.waitForFunction(() => document.getElementById('Text1').value === ' ');
+    await page.click('#Solution');
+    for (let n = 1; n < 5; ++n)
+        await page.keyboard.press('ArrowRight');
+    await page.waitForFunction(() => document.getElementById('SolutionHeading').textContent === 'Paso 5 de 10');
+    await page.screenshot({path: join(docs, 'web-solution-step.png'), fullPage: true});
+    await page.close();
 } finally {
     await browser.close();
     server.close();

@@ -1,6 +1,6 @@
-// The page's one way into the core: the drill behind the two buttons, and the drawing
-// surface, answer boxes and catalogue as the page implements them in JavaScript, with
-// the limits of a worksheet's link and the room in an answer box.
+// The page's one way into the core: the drill behind the two buttons and its worked
+// solution, and the drawing surface, answer boxes and catalogue as the page implements
+// them in JavaScript, with the limits of a worksheet's link and the room in an answer box.
 
 #include "AnswerBoxRoom.h"
 #include "Catalogue.h"
@@ -8,11 +8,13 @@
 #include "Drill.h"
 #include "SeededExamples.h"
 #include "SeededRandomSource.h"
+#include "SolutionSteps.h"
 #include "TextBox.h"
 
 #include <emscripten/bind.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 using emscripten::val;
@@ -108,6 +110,29 @@ Drill* sheetDrill(DrawingSurface* surface, TextBox* text1, TextBox* text2, TextB
         TextFormat{*catalogue, std::move(decimalSeparator)});
 }
 
+// A step of the worked solution crosses as a number; one outside the solution's steps, -1
+// say, as none.
+void showSolutionStep(Drill& drill, int step)
+{
+    const bool inSolution = step >= 0 && static_cast<std::size_t>(step) < solutionStepCount;
+    drill.showSolutionStep(
+        inSolution ? std::optional<std::size_t>(static_cast<std::size_t>(step)) : std::nullopt);
+}
+
+// The heading and the sentence of the step shown, in the drill's language; empty while
+// none is.
+std::string shownStepHeading(const Drill& drill)
+{
+    const auto& step = drill.solutionStep();
+    return step ? solutionStepHeading(*step, drill.textFormat()) : std::string();
+}
+
+std::string shownStepSentence(const Drill& drill)
+{
+    const auto& step = drill.solutionStep();
+    return step ? solutionStepSentence(drill.example(), *step, drill.textFormat()) : std::string();
+}
+
 // JavaScript's strings cross as UTF-16, as the box counts them.
 FittedInsertion fitted(const std::u16string& boxText, std::size_t selectionStart,
     std::size_t selectionEnd, const std::u16string& inserted)
@@ -130,12 +155,16 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
         .function("newExample", &Drill::newExample)
         .function("calculate", &Drill::calculate)
         .function("redraw", &Drill::redraw)
-        .function("retranslate", &Drill::retranslate);
+        .function("retranslate", &Drill::retranslate)
+        .function("showSolutionStep", &showSolutionStep)
+        .function("shownStepHeading", &shownStepHeading)
+        .function("shownStepSentence", &shownStepSentence);
 
     emscripten::function("seedFromClock", &SeededRandomSource::seedFromClock);
     emscripten::constant("smallestSeed", SeededRandomSource::smallestSeed);
     emscripten::constant("largestSeed", SeededRandomSource::largestSeed);
     emscripten::constant("largestExerciseCount", SeededExamples::largestCount);
+    emscripten::constant("solutionStepCount", solutionStepCount);
 
     emscripten::value_object<FittedInsertion>("FittedInsertion")
         .field("text", &FittedInsertion::text)

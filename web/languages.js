@@ -5,7 +5,7 @@
 
 import {programLanguage} from './languageChoice.js';
 import {loadCatalogue} from './resources.js';
-import {gettingReadyNote, translatable} from './translatable.js';
+import {gettingReadyNote, solutionTexts, translatable} from './translatable.js';
 import {windowDesign} from './windowDesign.js';
 
 // The chosen language's translations; a text it lacks stays Spanish.
@@ -30,6 +30,7 @@ export const pageTexts = [
     // TRANSLATORS: the label of the page's choice of language; keep the word "Idioma" too if
     // it is not a close cognate, so that whoever does not read the language can find the way back.
     ['#LanguageLabel', null, translatable('Idioma')],
+    ['#Solution', null, solutionTexts.open],
     ['#loading', null, gettingReadyNote],
 ];
 

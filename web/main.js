@@ -1,7 +1,8 @@
 // Start-up: the window is already painted from HTML and CSS, and laid out by the page's
 // first script (early.js), which has kept any click made since; here the page takes its
-// language, the core arrives, the buttons are wired to the drill, the graph follows the
-// canvas's size, and a worksheet's link (?seed=S&exercise=K) opens that sheet's exercise.
+// language, the core arrives, the buttons are wired to the drill and its worked solution,
+// the graph follows the canvas's size, and a worksheet's link (?seed=S&exercise=K) opens
+// that sheet's exercise.
 // Nothing here takes the focus from where the student has put it.
 
 import {AnswerBox} from './answerBox.js';
@@ -11,6 +12,7 @@ import {chosenLanguage, programLanguage, rememberLanguage, rememberedLanguage} f
 import {translated, useLanguage} from './languages.js';
 import {keepForOffline} from './offline.js';
 import {loadCore} from './resources.js';
+import {solutionSteps} from './solutionSteps.js';
 
 const fontLoad = '10px "Distancia Tiempo Sans"';
 
@@ -131,8 +133,12 @@ function start() {
     // Texts of the page's language, for the core, whichever language that is by then.
     const catalogue = {text: (msgid) => translated(msgid)};
     let drill = null;
+    let solution = null;
     let hasExample = false;
-    const language = startLanguage(() => drill?.retranslate());
+    const language = startLanguage(() => {
+        drill?.retranslate();
+        solution?.retranslate();
+    });
 
     // The core is fetched once the window has been painted, and clicks made while it is
     // on its way are answered when it arrives.
@@ -154,6 +160,10 @@ function start() {
         for (let n = 0; n < (sheet?.exercise ?? 0); ++n)
             drill.newExample();
         hasExample = sheet?.exercise > 0;
+        solution = solutionSteps(drill, core.solutionStepCount,
+                                 {canvas, announce, layoutChanged: early.layout.changed});
+        if (hasExample)
+            solution.exampleShown();
         return drill;
     });
     // Ready, or failed and said so: either way no longer getting ready.
@@ -165,6 +175,7 @@ function start() {
     document.getElementById('Command1').addEventListener('click', whenReady((drill) => {
         drill.newExample();
         hasExample = true;
+        solution.exampleShown();
         // TRANSLATORS: said to a screen reader after "Nuevo Ejemplo"; %1 is the new graph's description.
         // xgettext:qt-format
         announce(translated('Nuevo ejemplo. %1', canvas.getAttribute('aria-label')));

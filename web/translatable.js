@@ -12,3 +12,15 @@ export const scriptsBlockedNote = translatable('Esta página no ha podido poner 
     + 'Necesita JavaScript y, si el sitio que la sirve tiene una política de seguridad de contenidos '
     + '(Content-Security-Policy), que esta permita los scripts de la página (\'unsafe-inline\') y '
     + 'WebAssembly (\'wasm-unsafe-eval\'). Abierta desde el disco no necesita nada más.');
+
+// The worked solution's button and the buttons of its panel, with the desktop's very msgids;
+// the mark of a button's access key (&) is the desktop's alone.
+export const solutionTexts = {
+    open: translatable('Cómo se resuelve'),
+    previous: translatable('&Anterior'),
+    next: translatable('&Siguiente'),
+    close: translatable('&Cerrar'),
+};
+
+// A desktop text without the mark of its access key, where "&&" stands for "&" itself.
+export const withoutAccessKey = (text) => text.replace(/&(&?)/g, '$1');

@@ -1,6 +1,10 @@
 // The window's controls as the page's HTML, and its measures and colours as the style
 // sheet's custom properties, from the core's design (page_design's JSON); each control
-// carries its place in twips, and page.css scales them. Also the page's choice of language.
+// carries its place in twips, and page.css scales them. Also the page's own controls that
+// take turns with the window's: the worked solution's button and panel; and the page's
+// choice of language.
+
+import {solutionTexts, withoutAccessKey} from './translatable.js';
 
 // The grey of the desktop's window, behind the page.
 const windowBackground = [239, 239, 239];
@@ -41,6 +45,26 @@ function stackedOrder(controls) {
     const rest = order.filter((control) => !answers.includes(control) && !judges.includes(control));
     return [...rest.slice(0, firstBox), ...answers, ...judges, ...rest.slice(firstBox)];
 }
+
+// The worked solution's button, in the room the window leaves below the total's box, clear of
+// the notice, and its panel, which while it is open covers the instructions at the bottom left
+// and any notice beside them; both read after the window's controls. In the column, the panel
+// comes right under the graph it works on, and the button after "Calcula", once the student
+// has had a go.
+const solutionButton = {name: 'Solution', kind: 'solutionButton', text: solutionTexts.open,
+                        left: 6360, top: 3900, width: 2295, height: 420};
+const solutionPanel = {name: 'SolutionPanel', kind: 'solutionPanel',
+                       left: 0, top: 3900, width: 6255, height: 1305};
+
+function solutionInStack(order) {
+    const lastButton = order.findLastIndex((control) => control.kind === 'button');
+    return order.flatMap((control, n) => [control,
+        ...(control.kind === 'graph' ? [solutionPanel] : []),
+        ...(n === lastButton ? [solutionButton] : [])]);
+}
+
+// The panel's buttons, as written before the page's language is known.
+const stepButton = (id, msgid) => `<button id="${id}" type="button">${escaped(withoutAccessKey(msgid))}</button>`;
 
 // Relative luminance, as WCAG reckons contrast.
 function luminance(rgb) {
@@ -85,6 +109,16 @@ function element(control, graph, overlay) {
             + `${overlay}</div>`;
     case 'button':
         return `<button ${placed} type="button">${escaped(text)}</button>`;
+    case 'solutionButton':
+        // Of use once there is an example to work.
+        return `<button ${placed} type="button" disabled aria-expanded="false" `
+            + `aria-controls="${solutionPanel.name}">${escaped(text)}</button>`;
+    case 'solutionPanel':
+        return `<section ${placed} aria-labelledby="SolutionHeading" hidden>`
+            + '<h2 id="SolutionHeading"></h2><p id="SolutionSentence"></p><div class="steps">'
+            + stepButton('SolutionPrevious', solutionTexts.previous)
+            + stepButton('SolutionNext', solutionTexts.next)
+            + stepButton('SolutionClose', solutionTexts.close) + '</div></section>';
     case 'answerBox':
         return `<div class="answer" style="${style(control)}"><div class="marks" aria-hidden="true"></div>`
             + `<textarea id="${name}" spellcheck="false" autocomplete="off"></textarea></div>`;
@@ -101,8 +135,9 @@ function element(control, graph, overlay) {
 // the script that puts them in that order and for the style sheet until it has.
 export function controlsHtml(design, overlay) {
     const graph = design.controls.find((control) => control.kind === 'graph');
-    const stacked = stackedOrder(design.controls);
-    return windowOrder(design.controls).map((control, n) => element(control, graph, overlay)
+    const stacked = solutionInStack(stackedOrder(design.controls));
+    return [...windowOrder(design.controls), solutionButton, solutionPanel].map((control, n) =>
+        element(control, graph, overlay)
         .replace(/^<(\w+)/, `$& data-window-order="${n}" data-stacked-order="${stacked.indexOf(control)}"`)
         .replace(/style="/, `$&--stacked-order: ${stacked.indexOf(control)}; `))
         .join('\n');

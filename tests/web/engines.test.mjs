@@ -1,8 +1,8 @@
 // The page's core scenarios in each engine, Chromium, Firefox ESR and WebKitGTK: opened,
 // "Nuevo Ejemplo" drawing, typed answers marked after "Calcula", a marked line's note to
 // the caret, Ctrl+Z after the program wrote, a paste cut to what fits, a worksheet's
-// link, offline use, the choice of language, and axe-core's audit against the WCAG's
-// levels A and AA. Every engine must show the native core's examples and answers, and all
+// link, the worked solution stepped on the graph, offline use, the choice of language,
+// and axe-core's audit against the WCAG's levels A and AA. Every engine must show the native core's examples and answers, and all
 // three the same texts, marks and notes and the same graph, to the smoothing of its
 // line's edges.
 
@@ -242,6 +242,28 @@ const scenarios = [
         } finally {
             await page.evaluate(() => localStorage.clear());
         }
+    }],
+
+    ['works the solution on the graph: opens at the first step, steps by a key, draws its marks, and closes', async (page, site) => {
+        await page.goto(`${site}?seed=2026&exercise=1`);
+        await firstExample(page);
+        const headingReads = (text) => page.waitFor(
+            (wanted) => document.getElementById('SolutionHeading').textContent === wanted, text);
+        await page.click('#Solution');
+        await headingReads('Paso 1 de 10');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'SolutionNext');
+        await page.press('ArrowRight');
+        await headingReads('Paso 2 de 10');
+        const sentence = await page.evaluate(() => document.getElementById('SolutionSentence').textContent);
+        // The run in green and the rise in purple.
+        const {colours} = await drawnGraph(page);
+        const marks = ['0,128,0', '160,0,160'].filter((colour) => colours.includes(colour));
+        assert.deepEqual(marks, ['0,128,0', '160,0,160']);
+        await page.press('Escape');
+        await page.waitFor(() => document.getElementById('SolutionPanel').hidden);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Solution');
+        assert.equal(await description(page), sheet(2026, 1).description);
+        return {sentence, marks};
     }],
 
     ['breaks no WCAG 2.2 A or AA rule, before and after typed answers are marked', async (page, site) => {

@@ -16,6 +16,7 @@ import {PredefinedNetworkConditions} from 'puppeteer-core';
 
 import {contentSecurityPolicy, serve} from '../../scripts/serve-web.mjs';
 import {chosenLanguage} from '../../web/languageChoice.js';
+import {solutionTexts, withoutAccessKey} from '../../web/translatable.js';
 import {accessibilityViolations} from './axe.mjs';
 import {launchBrowser, newExample, paths, watch, watchedPage} from './browser.mjs';
 import {nativeExamples} from './examples.mjs';
@@ -32,6 +33,11 @@ function contrast(a, b) {
     const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
     return (light + 0.05) / (dark + 0.05);
 }
+
+const catalogue = (code) =>
+    (code === 'es' ? {} : JSON.parse(readFileSync(join(paths.site, `${code}.json`), 'utf8')));
+// What the page shows for a msgid in a language, its placeholders as given.
+const inLanguage = (code, msgid) => catalogue(code)[msgid] ?? msgid;
 
 const boxes = (page) => page.evaluate(() => ['Text1', 'Text2', 'Text3'].map((id) => document.getElementById(id).value));
 const description = (page) => page.$eval('#Picture1', (canvas) => canvas.getAttribute('aria-label'));
@@ -724,10 +730,6 @@ describe('the worksheet link', () => {
 describe('the languages', () => {
     const root = fileURLToPath(new URL('../..', import.meta.url));
     const translated = ['ca', 'gl', 'eu', 'en'];
-    const catalogue = (code) =>
-        (code === 'es' ? {} : JSON.parse(readFileSync(join(paths.site, `${code}.json`), 'utf8')));
-    // What the page shows for a msgid in a language, its placeholders as given.
-    const inLanguage = (code, msgid) => catalogue(code)[msgid] ?? msgid;
     const shownTexts = (page) => page.evaluate((texts) => texts.map(([selector, attribute]) => {
         const element = document.querySelector(selector);
         return attribute ? element.getAttribute(attribute) : element.textContent;
@@ -838,11 +840,18 @@ describe('the languages', () => {
                 const {page} = await open(`?lang=${code}&seed=2147483647&exercise=999`, {width, height});
                 await describedIn(page, code);
                 await page.click('#Command2');
-                const overflowing = await page.evaluate(() => [
-                    ...document.querySelectorAll('#Form1 > .label, button, #LanguageChoice, #Language, textarea'),
-                ].filter((control) => control.scrollWidth > control.clientWidth
-                    || control.scrollHeight > control.clientHeight).map((control) => control.id));
-                assert.deepEqual(overflowing, [], `${code}: ${overflowing}`);
+                // And every step of the worked solution, whose panel covers the instructions.
+                await page.click('#Solution');
+                for (let step = 1; step <= 10; ++step) {
+                    await frame(page);
+                    const overflowing = await page.evaluate(() => [
+                        ...document.querySelectorAll('#Form1 > .label, button, #LanguageChoice, #Language, '
+                                                     + 'textarea, #SolutionPanel, #SolutionPanel > *'),
+                    ].filter((control) => control.scrollWidth > control.clientWidth
+                        || control.scrollHeight > control.clientHeight).map((control) => control.id));
+                    assert.deepEqual(overflowing, [], `${code}, step ${step}: ${overflowing}`);
+                    await page.keyboard.press('PageDown');
+                }
             }
         });
     }
@@ -855,10 +864,10 @@ describe('the languages', () => {
         await (await page.$$('textarea'))[2].type('3');
         const typed = await boxes(page);
         try {
-            // From the graph, by the keyboard: past the six controls to the choice, then
-            // two languages down.
+            // From the graph, by the keyboard: past the window's six controls and "Cómo se
+            // resuelve" to the choice, then two languages down.
             await page.focus('#Picture1');
-            for (let n = 0; n < 6; ++n)
+            for (let n = 0; n < 7; ++n)
                 await page.keyboard.press('Tab');
             assert.equal(await page.evaluate(() => document.activeElement.id), 'Language');
             await page.keyboard.press('ArrowDown');
@@ -891,6 +900,253 @@ describe('the languages', () => {
                          inLanguage('gl', 'Gráfica distancia/tiempo'));
         } finally {
             await page.evaluate(() => localStorage.clear());
+        }
+    });
+});
+
+describe('the worked solution', () => {
+    const link = '?seed=2026&exercise=1';
+    const stepCount = 10;
+    const heading = (step) => `Paso ${step} de ${stepCount}`;
+    // The colours the graph and its marks are drawn in, unblended: the background, the axes,
+    // the motion, the ticks' text, the guides, the run and the rise.
+    const [runColour, riseColour] = ['0,128,0', '160,0,160'];
+    const pure = ['255,255,192', '0,0,255', '255,0,0', '0,0,0', '90,90,90', runColour, riseColour];
+
+    const shown = (page) => page.evaluate(() => {
+        const byId = (id) => document.getElementById(id);
+        return {
+            open: !byId('SolutionPanel').hidden,
+            expanded: byId('Solution').getAttribute('aria-expanded'),
+            heading: byId('SolutionHeading').textContent,
+            sentence: byId('SolutionSentence').textContent,
+            previous: !byId('SolutionPrevious').disabled,
+            next: !byId('SolutionNext').disabled,
+            focused: document.activeElement.id,
+            description: byId('Picture1').getAttribute('aria-label'),
+        };
+    });
+    const stepShown = (page, step) => page.waitForFunction(
+        (text) => document.getElementById('SolutionHeading').textContent === text, {}, heading(step));
+    const announced = (page, text) => page.waitForFunction(
+        (wanted) => document.getElementById('announcement').textContent === wanted, {}, text);
+
+    // The graph's pixels by their digest, the colours in it, and the rise's columns: where
+    // they are, and the colours down the rows the rise spans but for its top, where it meets
+    // the motion's line, whose edges are smoothed.
+    const graph = (page) => page.$eval('#Picture1', async (canvas, rise, areaWidth) => {
+        const {data} = readBack(canvas).getImageData(0, 0, canvas.width, canvas.height);
+        const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', data));
+        const colour = (x, y) => {
+            const i = 4 * (y * canvas.width + x);
+            return `${data[i]},${data[i + 1]},${data[i + 2]}`;
+        };
+        const colours = new Set();
+        const riseRows = new Map();
+        for (let y = 0; y < canvas.height; ++y) {
+            for (let x = 0; x < canvas.width; ++x) {
+                colours.add(colour(x, y));
+                if (colour(x, y) === rise)
+                    riseRows.set(x, [...riseRows.get(x) ?? [], y]);
+            }
+        }
+        const pen = Math.max(1, Math.round(canvas.width / areaWidth));
+        const columns = [...riseRows.keys()].sort((a, b) => a - b);
+        const along = new Set();
+        for (const [x, rows] of riseRows) {
+            for (let y = Math.min(...rows) + 2 * pen; y <= Math.max(...rows); ++y)
+                along.add(colour(x, y));
+        }
+        return {digest: String(digest), colours: [...colours], pen, columns, along: [...along]};
+    }, riseColour, design.pictureAreaWidth);
+
+    for (const [how, opening] of [
+        ['a click', (page) => page.click('#Solution')],
+        ['Enter', async (page) => { await page.focus('#Solution'); await page.keyboard.press('Enter'); }],
+        ['Space', async (page) => { await page.focus('#Solution'); await page.keyboard.press('Space'); }],
+    ]) {
+        it(`waits for the first example, then opens by ${how} at its first step with "Siguiente" focused, and says it`, async () => {
+            const {page} = await open();
+            const button = () => page.$eval('#Solution', (element) =>
+                [element.disabled, element.getAttribute('aria-controls'), element.textContent]);
+            assert.deepEqual(await button(), [true, 'SolutionPanel', 'Cómo se resuelve']);
+            await page.waitForFunction(() => document.documentElement.classList.contains('ready'));
+            await page.click('#Solution');
+            assert.deepEqual(await shown(page), {...await shown(page), open: false, expanded: 'false'});
+
+            await newExample(page);
+            assert.equal((await button())[0], false);
+            await opening(page);
+            await stepShown(page, 1);
+            const state = await shown(page);
+            assert.deepEqual({...state, sentence: undefined, description: undefined},
+                             {open: true, expanded: 'true', heading: heading(1), sentence: undefined,
+                              previous: false, next: true, focused: 'SolutionNext', description: undefined});
+            assert.match(state.sentence, /^Tramo 1: sus extremos se leen en los ejes\. /);
+            assert.ok(state.description.endsWith(` ${heading(1)}. ${state.sentence}`), state.description);
+            await announced(page, `${heading(1)}. ${state.sentence}`);
+            assert.deepEqual(await page.$$eval('#SolutionPanel button', (all) => all.map((one) => one.textContent)),
+                             ['Anterior', 'Siguiente', 'Cerrar']);
+            assert.equal(await page.$eval('#SolutionPanel', (panel) =>
+                document.getElementById(panel.getAttribute('aria-labelledby')).textContent), heading(1));
+        });
+    }
+
+    it('steps by its buttons and by the arrow and Page keys from the panel and the graph, each step said, to either end', async () => {
+        const {page} = await open(link);
+        await linkedExample(page);
+        await page.click('#Solution');
+        const press = (key, on) => async () => {
+            await page.focus(on);
+            await page.keyboard.press(key);
+        };
+        for (const [what, act, step, focused] of [
+            ['"Siguiente"', () => page.click('#SolutionNext'), 2, 'SolutionNext'],
+            ['ArrowRight in the panel', press('ArrowRight', '#SolutionClose'), 3, 'SolutionClose'],
+            ['PageDown on the graph', press('PageDown', '#Picture1'), 4, 'Picture1'],
+            ['ArrowLeft on the graph', press('ArrowLeft', '#Picture1'), 3, 'Picture1'],
+            ['PageUp in the panel', press('PageUp', '#SolutionNext'), 2, 'SolutionNext'],
+            // The focused button gives its focus to the other at either end.
+            ['"Anterior" by the keyboard', press('Enter', '#SolutionPrevious'), 1, 'SolutionNext'],
+            ['ArrowLeft at the first step', press('ArrowLeft', '#SolutionNext'), 1, 'SolutionNext'],
+            ['PageDown nine times', async () => {
+                for (let n = 0; n < 9; ++n)
+                    await page.keyboard.press('PageDown');
+            }, 10, 'SolutionPrevious'],
+            ['"Anterior" from the last step', press('Enter', '#SolutionPrevious'), 9, 'SolutionPrevious'],
+            ['"Siguiente" to the last step', press('Space', '#SolutionNext'), 10, 'SolutionPrevious'],
+        ]) {
+            await act();
+            await stepShown(page, step);
+            const state = await shown(page);
+            assert.deepEqual([state.previous, state.next, state.focused], [step > 1, step < stepCount, focused], what);
+            await announced(page, `${heading(step)}. ${state.sentence}`);
+        }
+        assert.match((await shown(page)).sentence, /^Distancia total: .* = 18 m\.$/);
+    });
+
+    for (const [ratio, how, closing, focused] of [
+        [1, 'Escape in the panel', (page) => page.keyboard.press('Escape'), 'Solution'],
+        [2, '"Cerrar"', (page) => page.click('#SolutionClose'), 'Solution'],
+        [1, 'Escape on the graph', async (page) => {
+            await page.focus('#Picture1');
+            await page.keyboard.press('Escape');
+        }, 'Picture1'],
+    ]) {
+        it(`draws a step's run and rise in pure colours at a device-pixel ratio of ${ratio}, and ${how} gives back the graph alone`, async () => {
+            const {page} = await open(link, {ratio});
+            await linkedExample(page);
+            const plain = {graph: await graph(page), description: await description(page)};
+            assert.ok(!plain.graph.colours.includes(riseColour) && !plain.graph.colours.includes(runColour));
+            await page.click('#Solution');
+            await page.click('#SolutionNext');
+            await stepShown(page, 2);
+            const marked = await graph(page);
+            assert.ok(marked.colours.includes(runColour) && marked.colours.includes(riseColour), marked.colours.join(' '));
+            // Crisp: the rise two of the window's pixels wide, and nothing blended down it.
+            assert.equal(marked.pen, 2 * ratio);
+            assert.deepEqual(marked.columns, Array.from({length: 2 * marked.pen}, (_, n) => marked.columns[0] + n));
+            assert.deepEqual(marked.along.filter((colour) => !pure.includes(colour)), []);
+
+            await closing(page);
+            await page.waitForFunction(() => document.getElementById('SolutionPanel').hidden);
+            assert.deepEqual({graph: await graph(page), description: await description(page)}, plain);
+            const state = await shown(page);
+            assert.deepEqual([state.expanded, state.focused], ['false', focused]);
+        });
+    }
+
+    it('closes for "Nuevo Ejemplo", and opens again at the first step of the new example', async () => {
+        const {page} = await open(link);
+        await linkedExample(page);
+        await page.click('#Solution');
+        await page.click('#SolutionNext');
+        await stepShown(page, 2);
+        await page.click('#Command1');
+        await page.waitForFunction(() => document.getElementById('SolutionPanel').hidden);
+        assert.equal(await description(page), examples.get('2026/2/,').description);
+        assert.equal((await shown(page)).expanded, 'false');
+        assert.ok(!(await graph(page)).colours.includes(riseColour));
+        await page.click('#Solution');
+        await stepShown(page, 1);
+        assert.ok((await description(page)).startsWith(`${examples.get('2026/2/,').description} ${heading(1)}. `));
+    });
+
+    it('speaks the language chosen while it is open, at the same step', async () => {
+        const {page} = await open(link);
+        await linkedExample(page);
+        await page.click('#Solution');
+        await page.click('#SolutionNext');
+        await stepShown(page, 2);
+        try {
+            await page.select('#Language', 'en');
+            await page.waitForFunction(() => document.documentElement.lang === 'en');
+            const state = await shown(page);
+            assert.equal(state.heading, inLanguage('en', 'Paso %1 de %2').replace('%1', '2').replace('%2', '10'));
+            assert.ok(state.description.endsWith(` ${state.heading}. ${state.sentence}`), state.description);
+            assert.deepEqual(await page.$$eval('#SolutionPanel button', (all) => all.map((one) => one.textContent)),
+                             [solutionTexts.previous, solutionTexts.next, solutionTexts.close].map((msgid) =>
+                                 withoutAccessKey(inLanguage('en', msgid))));
+            assert.equal(await page.$eval('#Solution', (button) => button.textContent),
+                         inLanguage('en', solutionTexts.open));
+            assert.ok((await graph(page)).colours.includes(riseColour));
+        } finally {
+            await page.evaluate(() => localStorage.clear());
+        }
+    });
+
+    it('comes right under the graph on a phone, reached by finger and by Tab, nothing cut', async () => {
+        const {page} = await open(link, {width: 360, height: 740, ratio: 3});
+        await linkedExample(page);
+        await page.tap('#Solution');
+        for (let step = 1; step <= stepCount; ++step) {
+            await stepShown(page, step);
+            const {places, cut, small} = await page.evaluate(() => {
+                const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+                const parts = [...document.querySelectorAll('#SolutionPanel, #SolutionPanel *')];
+                return {
+                    places: {graph: box('Picture1'), panel: box('SolutionPanel'), next: box('Command1')},
+                    cut: parts.filter((part) => part.scrollWidth > part.clientWidth
+                        || part.scrollHeight > part.clientHeight).map((part) => part.id || part.className),
+                    small: [...document.querySelectorAll('#SolutionPanel button')]
+                        .filter((button) => button.getBoundingClientRect().height < 44).map((button) => button.id),
+                };
+            });
+            assert.ok(places.graph.bottom <= places.panel.top && places.panel.bottom <= places.next.top,
+                      JSON.stringify(places));
+            assert.ok(places.panel.right <= 360, `step ${step}: ${places.panel.right}`);
+            assert.deepEqual([cut, small], [[], []], `step ${step}`);
+            if (step < stepCount)
+                await page.tap('#SolutionNext');
+        }
+        assert.equal(await page.evaluate(() => document.documentElement.classList.contains('stacked')), true);
+        for (const [key, id] of [['Tab', 'SolutionClose'], ['Tab', 'Command1']]) {
+            await page.keyboard.press(key);
+            assert.equal(await page.evaluate(() => document.activeElement.id), id);
+        }
+    });
+
+    it('rings the focus plainly on its controls', async () => {
+        const {page} = await open(link, {width: 1280, height: 800});
+        await linkedExample(page);
+        const window = channels(await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor));
+        await page.focus('#Text3');
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Enter');
+        await stepShown(page, 1);
+        for (const id of ['SolutionNext', 'SolutionClose', 'Solution']) {
+            if (id === 'Solution')
+                await page.keyboard.press('Escape');
+            else if (id !== 'SolutionNext')
+                await page.keyboard.press('Tab');
+            const ring = await page.evaluate(() => {
+                const style = getComputedStyle(document.activeElement);
+                return {id: document.activeElement.id, width: parseFloat(style.outlineWidth),
+                        style: style.outlineStyle, colour: style.outlineColor};
+            });
+            assert.equal(ring.id, id);
+            assert.ok(ring.style !== 'none' && ring.width >= 2, `${id}: ${JSON.stringify(ring)}`);
+            assert.ok(contrast(channels(ring.colour), window) >= 3, `${id}: ${ring.colour}`);
         }
     });
 });
@@ -1278,7 +1534,7 @@ describe('accessibility', () => {
 
     for (const code of ['es', 'ca', 'gl', 'eu', 'en']) {
         for (const [size, viewport] of sizes) {
-            it(`breaks no WCAG 2.2 A or AA rule in ${code} on ${size}, before and after typed answers are marked`, async () => {
+            it(`breaks no WCAG 2.2 A or AA rule in ${code} on ${size}, before and after typed answers are marked, and with the worked solution open`, async () => {
                 const {page} = await open(`?seed=17&exercise=2&lang=${code}`, viewport);
                 await firstExample(page);
                 const violations = await accessibilityViolations(page, 'before the answers');
@@ -1299,6 +1555,10 @@ describe('accessibility', () => {
                 await page.mouse.move(wrongLine.x + 10, wrongLine.y + wrongLine.height / 2);
                 assert.notEqual(await shownNote(page), null);
                 violations.push(...await accessibilityViolations(page, 'with the answers marked'));
+                await page.click('#Solution');
+                await page.keyboard.press('ArrowRight');
+                await page.waitForFunction(() => document.getElementById('SolutionPrevious').disabled === false);
+                violations.push(...await accessibilityViolations(page, 'with the worked solution open'));
 
                 assert.ok(violations.length === 0, `\n${violations.join('\n')}`);
             });

@@ -15,7 +15,7 @@ const patience = 30000;
 const pollInterval = 50;
 
 // WebDriver's code points for the keys that type no character.
-const keyCodes = {Enter: '\uE007', Control: '\uE009', Escape: '\uE00C', ArrowDown: '\uE015'};
+const keyCodes = {Enter: '\uE007', Control: '\uE009', Escape: '\uE00C', ArrowRight: '\uE014', ArrowDown: '\uE015'};
 const keyCode = (key) => keyCodes[key] ?? key;
 
 async function freePort() {
