@@ -26,6 +26,7 @@ Opciones:
   -v, --version        muestra la versión del programa y termina
   --worksheet N        escribe una hoja de N ejercicios (de 1 a 1000) con sus
                        soluciones en un PDF y termina, sin abrir la ventana
+  --solutions          añade a la hoja cada ejercicio resuelto paso a paso
   --quiz N             escribe un cuestionario de N preguntas (de 1 a 1000) para
                        el aula virtual (XML de Moodle) y termina, sin abrir la
                        ventana; la pregunta K es el ejercicio K de la hoja de la
@@ -49,6 +50,8 @@ constexpr std::string_view invalidOption = translatable("Opción no válida en %
 constexpr std::string_view unexpectedArgument = translatable("Argumento no esperado: %1");
 constexpr std::string_view onlyWithWorksheetOrQuiz
     = translatable("La opción %1 solo vale con --worksheet o --quiz");
+constexpr std::string_view onlyWithWorksheet
+    = translatable("La opción %1 solo vale con --worksheet");
 constexpr std::string_view worksheetAndQuiz = translatable(
     "Las opciones «--worksheet» y «--quiz» no valen juntas: escribe la hoja y el cuestionario "
     "con dos órdenes");
@@ -150,7 +153,8 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
     const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("ARCHIVO"));
     const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("IDIOMA"));
-    parser.addOptions({help, showVersion, worksheet, quiz, seed, output, language});
+    const QCommandLineOption solutions(QStringLiteral("solutions"));
+    parser.addOptions({help, showVersion, worksheet, quiz, solutions, seed, output, language});
 
     if (!parser.parse(arguments))
         return refusal(parseFailure(parser, arguments, {worksheet, quiz, seed, output, language}));
@@ -177,6 +181,8 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
         return answer(CommandLineRequest::Action::ShowVersion, versionText.arg(version));
     if (parser.isSet(worksheet) && parser.isSet(quiz))
         return refuse(translated(worksheetAndQuiz));
+    if (parser.isSet(solutions) && !parser.isSet(worksheet))
+        return refuse(translated(onlyWithWorksheet).arg(quoted(QStringLiteral("--solutions"))));
     if (!parser.isSet(worksheet) && !parser.isSet(quiz)) {
         for (const QCommandLineOption& option : {seed, output})
             if (parser.isSet(option))
@@ -190,11 +196,13 @@ CommandLineRequest parseCommandLine(const QStringList& arguments, const QString&
                                                : CommandLineRequest::Action::WriteWorksheet);
     const ExportKind& kind = isQuiz ? quizExport : worksheetExport;
     const QString countText = parser.value(isQuiz ? quiz : worksheet);
-    const auto count = wholeNumber(countText, 1, static_cast<std::uint32_t>(SeededExamples::largestCount));
+    const auto count
+        = wholeNumber(countText, 1, static_cast<std::uint32_t>(SeededExamples::largestCount));
     if (!count)
-        return refuse(
-            translated(kind.badCount).arg(QString::number(SeededExamples::largestCount), quoted(countText)));
+        return refuse(translated(kind.badCount)
+                          .arg(QString::number(SeededExamples::largestCount), quoted(countText)));
     request.exerciseCount = static_cast<int>(*count);
+    request.withSolutions = parser.isSet(solutions);
     if (parser.isSet(seed)) {
         request.seed = wholeNumber(
             parser.value(seed), SeededRandomSource::smallestSeed, SeededRandomSource::largestSeed);

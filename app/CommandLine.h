@@ -17,6 +17,8 @@ struct CommandLineRequest {
     // and the file.
     int exerciseCount = 0;
     std::optional<std::uint32_t> seed;
+    // For a worksheet: each exercise worked out step by step after the key.
+    bool withSolutions = false;
     QString file;
     // The language asked for with --lang, one the program speaks; empty without it, or
     // when the refusal is of the options themselves or of the language.

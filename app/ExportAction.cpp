@@ -34,7 +34,7 @@ void ExportAction::makeFile()
     const QString path = chooseFile(dialog.seed());
     if (path.isEmpty())
         return;
-    const FileWriteResult result = writeWithProgress(path, dialog.count(), dialog.seed());
+    const FileWriteResult result = writeWithProgress(path, dialog.request());
     if (result.outcome == FileWriteResult::Outcome::Failed)
         QMessageBox::warning(&m_window, translated(m_kind.notSaved), result.message);
 }
@@ -49,12 +49,12 @@ QString ExportAction::chooseFile(std::uint32_t seed)
     return path;
 }
 
-FileWriteResult ExportAction::writeWithProgress(const QString& path, int count, std::uint32_t seed)
+FileWriteResult ExportAction::writeWithProgress(const QString& path, const ExportRequest& request)
 {
     QProgressDialog progress(
         translated(m_kind.writing), translated(cancelWriting), 0, 1, &m_window);
     progress.setWindowModality(Qt::WindowModal);
-    return m_kind.write(path, count, seed, m_drill.textFormat(), [&](int done, int total) {
+    return m_kind.write(path, request, m_drill.textFormat(), [&](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
         // Until the dialog shows, the window still repaints.

@@ -8,6 +8,7 @@
 class Drill;
 class QWidget;
 struct ExportKind;
+struct ExportRequest;
 
 // The graph menu's entry that makes a worksheet or a quiz: the count and the seed asked
 // for, the file chosen, then written with a progress dialog that shows only when the
@@ -23,7 +24,7 @@ private:
     // The file chosen in a save dialog, with the extension added when it has none of its
     // own; empty when the teacher cancels.
     QString chooseFile(std::uint32_t seed);
-    FileWriteResult writeWithProgress(const QString& path, int count, std::uint32_t seed);
+    FileWriteResult writeWithProgress(const QString& path, const ExportRequest& request);
 
     const ExportKind& m_kind;
     QWidget& m_window;

@@ -5,6 +5,7 @@
 #include "SeededExamples.h"
 #include "SeededRandomSource.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -62,6 +63,11 @@ ExportDialog::ExportDialog(const ExportKind& kind, QWidget* parent)
     countCaption->setBuddy(m_count);
     form->addRow(countCaption, m_count);
     form->addRow(seedCaption, seedRow);
+    if (!kind.solutionsBox.empty()) {
+        m_solutions = new QCheckBox(translated(kind.solutionsBox), this);
+        m_solutions->setObjectName(QStringLiteral("solutions"));
+        form->addRow(m_solutions);
+    }
     form->addRow(buttons);
 }
 
@@ -73,4 +79,9 @@ int ExportDialog::count() const
 std::uint32_t ExportDialog::seed() const
 {
     return static_cast<std::uint32_t>(m_seed->value());
+}
+
+ExportRequest ExportDialog::request() const
+{
+    return {count(), seed(), m_solutions && m_solutions->isChecked()};
 }

@@ -6,16 +6,17 @@
 
 namespace {
 
-FileWriteResult writeWorksheetOf(const QString& path, int count, std::uint32_t seed,
+FileWriteResult writeWorksheetOf(const QString& path, const ExportRequest& request,
     const TextFormat& format, const ExportProgress& progress)
 {
-    return writeWorksheetFile(path, {count, seed, format}, progress);
+    return writeWorksheetFile(
+        path, {request.count, request.seed, format, request.withSolutions}, progress);
 }
 
-FileWriteResult writeQuizOf(const QString& path, int count, std::uint32_t seed,
+FileWriteResult writeQuizOf(const QString& path, const ExportRequest& request,
     const TextFormat& format, const ExportProgress& progress)
 {
-    return writeQuizFile(path, {count, seed, format}, progress);
+    return writeQuizFile(path, {request.count, request.seed, format}, progress);
 }
 
 } // namespace
@@ -25,6 +26,7 @@ const ExportKind worksheetExport{
     translatable("Hoja de ejercicios"),
     translatable("&Número de ejercicios:"),
     translatable("&Semilla (la misma semilla da la misma hoja):"),
+    translatable("Con cada ejercicio resuelto &paso a paso"),
     translatable("Guardar hoja de ejercicios"),
     translatable("Documento PDF (*.pdf)"),
     ".pdf",
@@ -45,6 +47,7 @@ const ExportKind quizExport{
     translatable("Cuestionario para el aula virtual"),
     translatable("&Número de preguntas:"),
     translatable("&Semilla (la misma semilla da el mismo cuestionario):"),
+    {},
     translatable("Guardar cuestionario"),
     translatable("Cuestionario de Moodle, XML (*.xml)"),
     ".xml",

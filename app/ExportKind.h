@@ -12,6 +12,14 @@
 // stops it.
 using ExportProgress = std::function<bool(int done, int total)>;
 
+// What the teacher asks for: how many exercises or questions from which seed, and for a
+// worksheet whether each exercise is also worked out step by step.
+struct ExportRequest {
+    int count = 1;
+    std::uint32_t seed = 1;
+    bool withSolutions = false;
+};
+
 // What sets a worksheet and a quiz apart, for the one flow that makes either from the
 // graph's menu and the one command that writes either from the command line: their texts,
 // file and count, and how the file is written.
@@ -22,6 +30,9 @@ struct ExportKind {
     std::string_view title;
     std::string_view countLabel;
     std::string_view seedLabel;
+    // The dialog's box that asks for the worked solutions; none for a quiz, whose general
+    // feedback always holds them.
+    std::string_view solutionsBox;
     // The save dialog's title and filter, and the extension a name without one gets.
     std::string_view saveTitle;
     std::string_view fileFilter;
@@ -34,7 +45,7 @@ struct ExportKind {
     // and its refusal of a count, %1 the largest and %2 what was typed.
     PluralText written;
     std::string_view badCount;
-    FileWriteResult (*write)(const QString& path, int count, std::uint32_t seed,
+    FileWriteResult (*write)(const QString& path, const ExportRequest& request,
         const TextFormat& format, const ExportProgress& progress);
 };
 

@@ -52,8 +52,9 @@ int writeFileCommand(int argc, char* argv[], const CommandLineRequest& request)
     const std::uint32_t seed = request.seed.value_or(SeededRandomSource::seedFromClock());
     const QString file = !request.file.isEmpty() ? request.file : defaultFileOf(kind, seed);
     const QtCatalogue catalogue;
-    const FileWriteResult result = kind.write(file, request.exerciseCount, seed,
-        {catalogue, QLocale().decimalPoint().toStdString()}, {});
+    const FileWriteResult result
+        = kind.write(file, {request.exerciseCount, seed, request.withSolutions},
+            {catalogue, QLocale().decimalPoint().toStdString()}, {});
     if (result.outcome != FileWriteResult::Outcome::Written) {
         print(stderr, failureReport.arg(printable(result.message)));
         return 1;

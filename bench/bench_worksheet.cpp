@@ -1,5 +1,5 @@
 // Worksheets: the time per exercise and the peak memory of a sheet of 1,000 exercises
-// against one of 10, and one graph drawn through the PDF page writer against the same
+// against one of 10, without and with the exercises worked out, and one graph drawn through the PDF page writer against the same
 // primitives drawn straight on a QPdfWriter.
 #include "Examples.h"
 #include "GraphRenderer.h"
@@ -30,24 +30,26 @@ protected:
     qint64 writeData(const char*, qint64 length) override { return length; }
 };
 
-void writeSheet(int exercises)
+void writeSheet(int exercises, bool withSolutions)
 {
     DiscardingDevice device;
     PdfPageWriter pages(device, QPageSize(QPageSize::A4), Qt::white, QStringLiteral("bench"));
-    writeWorksheet({exercises, 12345, {spanishCatalogue(), ","}}, pages);
+    writeWorksheet({exercises, 12345, {spanishCatalogue(), ","}, withSolutions}, pages);
     pages.finish();
 }
 
-// Each iteration writes a whole sheet; the counters give the time per exercise and the
-// peak memory of the process while it wrote.
+// Each iteration writes a whole sheet, with its worked solutions when the second argument
+// is 1; the counters give the time per exercise and the peak memory of the process while
+// it wrote.
 void worksheet(benchmark::State& state)
 {
     const int exercises = static_cast<int>(state.range(0));
+    const bool withSolutions = state.range(1) != 0;
     std::vector<double> perExercise;
     double peak = 0;
     for (auto _ : state) {
         resetPeakResident();
-        perExercise.push_back(microsecondsOf([&] { writeSheet(exercises); }) / exercises);
+        perExercise.push_back(microsecondsOf([&] { writeSheet(exercises, withSolutions); }) / exercises);
         peak = std::max(peak, peakResidentKb());
         state.SetIterationTime(perExercise.back() * exercises / 1e6);
     }
@@ -136,13 +138,21 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
 
     benchmark::RegisterBenchmark("worksheet_10", worksheet)
-        ->Arg(10)
+        ->Args({10, 0})
         ->UseManualTime()
         ->Iterations(200);
     benchmark::RegisterBenchmark("worksheet_1000", worksheet)
-        ->Arg(1000)
+        ->Args({1000, 0})
         ->UseManualTime()
         ->Iterations(5);
+    benchmark::RegisterBenchmark("solutions_10", worksheet)
+        ->Args({10, 1})
+        ->UseManualTime()
+        ->Iterations(100);
+    benchmark::RegisterBenchmark("solutions_1000", worksheet)
+        ->Args({1000, 1})
+        ->UseManualTime()
+        ->Iterations(3);
     benchmark::RegisterBenchmark("pdf_graph", pdfGraphInTurn)->UseManualTime()->Iterations(3000);
 
     RatioReporter reporter;
@@ -152,6 +162,10 @@ int main(int argc, char* argv[])
         "worksheet_1000:per_exercise_us", "worksheet_10:per_exercise_us", "<= 1.2x");
     reporter.printRatio("peak memory: sheet of 1,000 / sheet of 10", "worksheet_1000:peak_kb",
         "worksheet_10:peak_kb", "<= 1.2x");
+    reporter.printRatio("worked solutions, time per exercise: sheet of 1,000 / sheet of 10",
+        "solutions_1000:per_exercise_us", "solutions_10:per_exercise_us", "<= 1.2x");
+    reporter.printRatio("worked solutions, peak memory: sheet of 1,000 / sheet of 10",
+        "solutions_1000:peak_kb", "solutions_10:peak_kb", "<= 1.2x");
     reporter.printRatio("one graph on the PDF page writer / plain QPainter on QPdfWriter",
         "pdf_graph:page_writer_us", "pdf_graph:qpainter_us", "<= 1.2x");
     return 0;

@@ -22,6 +22,8 @@ public:
     virtual int lineHeight(TextStyle style) const = 0;
     // Finishes the page being drawn, if any, and starts an empty one.
     virtual void startPage() = 0;
+    // How wide one line of UTF-8 text is in the style, in twips.
+    virtual int textWidth(std::string_view text, TextStyle style) const = 0;
     // One line of UTF-8 text with its top-left corner at (x, y).
     virtual void writeText(int x, int y, std::string_view text, TextStyle style) = 0;
     // A thin grey line, such as one to write an answer on.

@@ -7,6 +7,7 @@
 #include "WindowLook.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHashSeed>
 #include <QLocale>
 #include <QPainter>
@@ -197,6 +198,12 @@ PageWriter::PageSize PdfPageWriter::pageSize() const
 int PdfPageWriter::lineHeight(TextStyle style) const
 {
     return static_cast<int>(std::ceil(fontOf(style).pointSizeF() * twipsPerPoint * 1.3));
+}
+
+int PdfPageWriter::textWidth(std::string_view text, TextStyle style) const
+{
+    return static_cast<int>(std::ceil(
+        QFontMetricsF(fontOf(style), &m_document->writer).horizontalAdvance(fromUtf8(text))));
 }
 
 void PdfPageWriter::startPage()

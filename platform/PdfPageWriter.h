@@ -23,6 +23,7 @@ public:
 
     PageSize pageSize() const override;
     int lineHeight(TextStyle style) const override;
+    int textWidth(std::string_view text, TextStyle style) const override;
     void startPage() override;
     void writeText(int x, int y, std::string_view text, TextStyle style) override;
     void drawRule(int x1, int y1, int x2, int y2) override;

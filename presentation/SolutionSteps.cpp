@@ -169,13 +169,21 @@ void drawEnds(DrawingSurface& surface, const StageOnGraph& stage)
     guides(surface, stage.end, stage.originX);
 }
 
-void drawRunAndRise(DrawingSurface& surface, const StageOnGraph& stage, std::size_t index,
-    const StageNumbers& numbers)
+// The stage's triangle: its run, and its rise unless it is at rest.
+void drawTriangle(DrawingSurface& surface, const StageOnGraph& stage, std::size_t index)
 {
     // The first run lies on the time axis: it is drawn just above, leaving the axis whole.
     const auto lift = static_cast<std::int16_t>(index == 0 ? 2 * twipsPerPixel : 0);
     boldDashedLine(surface, {stage.start.x, static_cast<std::int16_t>(stage.start.y - lift)},
         {stage.corner.x, static_cast<std::int16_t>(stage.corner.y - lift)}, runColour, runDashes);
+    if (!stage.atRest())
+        boldDashedLine(surface, stage.corner, stage.end, riseColour, riseDashes);
+}
+
+void drawRunAndRise(DrawingSurface& surface, const StageOnGraph& stage, std::size_t index,
+    const StageNumbers& numbers)
+{
+    drawTriangle(surface, stage, index);
     const int runLabelX = stage.start.x + labelGap;
     if (index == 0) {
         // Under the tick values, as this run lies on the time axis.
@@ -189,7 +197,6 @@ void drawRunAndRise(DrawingSurface& surface, const StageOnGraph& stage, std::siz
         label(surface, runLabelX, stage.start.y - labelGap - labelHeight, riseText(numbers));
         return;
     }
-    boldDashedLine(surface, stage.corner, stage.end, riseColour, riseDashes);
     riseLabel(surface, stage, index, riseText(numbers));
 }
 
@@ -354,4 +361,19 @@ void drawSolutionStep(const ExampleState& example, std::size_t step, DrawingSurf
         drawRunAndRise(surface, stage, current, numbers);
     if (reached >= Velocity)
         drawVelocity(surface, stage, current, numbers);
+}
+
+void drawWorkedGraph(const ExampleState& example, DrawingSurface& surface, const TextFormat& format)
+{
+    for (std::size_t index = 0; index < stageCount; ++index) {
+        const StageOnGraph stage = stageOnGraph(example, index);
+        drawTriangle(surface, stage, index);
+        // Where each stage's rise label would go, clear of the others, but the second's,
+        // whose place the way back's run takes.
+        const StageNumbers numbers = stageNumbers(example, index, format);
+        if (index == 1)
+            drawVelocity(surface, stage, index, numbers);
+        else
+            riseLabel(surface, stage, index, velocityText(numbers));
+    }
 }

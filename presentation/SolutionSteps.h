@@ -27,3 +27,9 @@ std::string solutionStepSentence(
 // run and a purple rise in dashes of their own, each with its label.
 void drawSolutionStep(const ExampleState& example, std::size_t step, DrawingSurface& surface,
     const TextFormat& format);
+
+// All three stages worked at once over the example's graph, for print: each stage's run and
+// rise, and its velocity written by it; the values of the runs and rises are left to the
+// steps' words, as their labels would crowd one another.
+void drawWorkedGraph(
+    const ExampleState& example, DrawingSurface& surface, const TextFormat& format);

@@ -5,6 +5,7 @@
 #include "PageWriter.h"
 #include "Placeholders.h"
 #include "SeededExamples.h"
+#include "SolutionSteps.h"
 
 #include <algorithm>
 #include <string>
@@ -36,6 +37,9 @@ constexpr std::string_view instructions =
 constexpr int instructionLines = 2;
 // TRANSLATORS: the title of the worksheet's answer key.
 constexpr std::string_view keyTitle = translatable("Soluciones");
+// TRANSLATORS: the title of the worksheet's pages of solutions worked step by step.
+constexpr std::string_view solutionsTitle = translatable("Soluciones paso a paso");
+constexpr Style stepStyle = Style::Footnote;
 // TRANSLATORS: the footer of every page of a worksheet: its seed, the page and the pages.
 constexpr std::string_view footer
     = translatable("Hoja de ejercicios · semilla %1 · página %2 de %3");
@@ -55,6 +59,30 @@ std::vector<std::string> linesOf(const std::string& text, std::string_view lineE
     return lines;
 }
 
+// The text in lines no wider than `width` as the pages measure it, broken between words;
+// a word wider than a whole line has one to itself.
+std::vector<std::string> wrapped(
+    const std::string& text, int width, const PageWriter& pages, Style style)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t space = std::min(text.find(' ', start), text.size());
+        const std::string word = text.substr(start, space - start);
+        const std::string longer = line.empty() ? word : line + ' ' + word;
+        if (!line.empty() && pages.textWidth(longer, style) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = space + 1;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
 class Layout {
 public:
     Layout(const Worksheet& sheet, PageWriter& pages, const PageProgress& progress)
@@ -69,7 +97,10 @@ public:
         , m_keyRowHeight(3 * pages.lineHeight(Style::Body))
         , m_exercisesPerPage(perPage(m_exerciseHeight))
         , m_keyRowsPerPage(std::max(1, (usableHeight() - m_keyHeaderHeight) / m_keyRowHeight))
-        , m_pageCount(pagesFor(m_exercisesPerPage) + pagesFor(m_keyRowsPerPage))
+        , m_solutionHeight(sheet.withSolutions ? solutionHeight() : 0)
+        , m_solutionsPerPage(sheet.withSolutions ? perPage(m_solutionHeight) : 0)
+        , m_pageCount(pagesFor(m_exercisesPerPage) + pagesFor(m_keyRowsPerPage)
+              + (sheet.withSolutions ? pagesFor(m_solutionsPerPage) : 0))
     {
     }
 
@@ -92,10 +123,64 @@ public:
             }
             writeKeyRow(n, answers.next(), m_top + m_keyHeaderHeight + slot * m_keyRowHeight);
         }
+        if (m_sheet.withSolutions && !writeSolutions())
+            return false;
         return finishPage();
     }
 
 private:
+    bool writeSolutions()
+    {
+        SeededExamples worked(m_sheet.seed);
+        for (int n = 1; n <= m_sheet.exerciseCount; ++n) {
+            const int slot = (n - 1) % m_solutionsPerPage;
+            if (slot == 0 && !startPage(n == 1 ? solutionsTitle : std::string_view()))
+                return false;
+            writeSolution(n, worked.next(), m_top + slot * m_solutionHeight);
+        }
+        return true;
+    }
+
+    int textWidth() const { return m_size.width - 2 * sideMargin; }
+
+    // The steps in words, each from a new line, wrapped to the page's width.
+    std::vector<std::string> stepLines(const ExampleState& example) const
+    {
+        std::vector<std::string> lines;
+        for (std::size_t step = 0; step < solutionStepCount; ++step)
+            for (std::string& line : wrapped(solutionStepSentence(example, step, m_sheet.format),
+                     textWidth(), m_pages, stepStyle))
+                lines.push_back(std::move(line));
+        return lines;
+    }
+
+    // Every worked exercise takes the room of the one whose steps take the most lines, so
+    // that the page count is known before the first page, example by example, keeping none.
+    int solutionHeight() const
+    {
+        std::size_t mostLines = 0;
+        SeededExamples examples(m_sheet.seed);
+        for (int n = 1; n <= m_sheet.exerciseCount; ++n)
+            mostLines = std::max(mostLines, stepLines(examples.next()).size());
+        return m_exerciseHeight + static_cast<int>(mostLines) * m_pages.lineHeight(stepStyle);
+    }
+
+    void writeSolution(int number, const ExampleState& example, int top)
+    {
+        m_pages.writeText(sideMargin, top,
+            fillPlaceholders(text(exerciseHeading), {std::to_string(number)}), Style::Heading);
+        const int graphTop = top + m_pages.lineHeight(Style::Heading);
+        DrawingSurface& graph
+            = m_pages.graphArea(sideMargin, graphTop, graphPictureWidth, graphPictureHeight);
+        drawGraph(example, graph, m_sheet.format);
+        drawWorkedGraph(example, graph, m_sheet.format);
+        int y = graphTop + graphPictureHeight + gapAfterBlock / 2;
+        for (const std::string& line : stepLines(example)) {
+            m_pages.writeText(sideMargin, y, line, stepStyle);
+            y += m_pages.lineHeight(stepStyle);
+        }
+    }
+
     int usableHeight() const { return m_size.height - topMargin - bottomMargin - m_titleHeight; }
 
     int perPage(int blockHeight) const { return std::max(1, usableHeight() / blockHeight); }
@@ -200,6 +285,8 @@ private:
     const int m_keyRowHeight;
     const int m_exercisesPerPage;
     const int m_keyRowsPerPage;
+    const int m_solutionHeight;
+    const int m_solutionsPerPage;
     const int m_pageCount;
     int m_pagesDone = 0;
     int m_top = 0;

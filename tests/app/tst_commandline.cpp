@@ -37,6 +37,14 @@ private slots:
         QTest::addRow("--help") << QStringList{"--help"} << int(Action::ShowHelp) << "help";
         QTest::addRow("unknown long")
             << QStringList{"--colour"} << int(Action::Refuse) << "Opción desconocida: «--colour»";
+        QTest::addRow("--solutions alone") << QStringList{"--solutions"} << int(Action::Refuse)
+                                           << "La opción «--solutions» solo vale con --worksheet";
+        QTest::addRow("--solutions with a quiz")
+            << QStringList{"--quiz", "3", "--solutions"} << int(Action::Refuse)
+            << "La opción «--solutions» solo vale con --worksheet";
+        QTest::addRow("--solutions with a value")
+            << QStringList{"--solutions=yes"} << int(Action::Refuse)
+            << "Opción no válida en «--solutions=yes»";
         QTest::addRow("unknown short")
             << QStringList{"-x"} << int(Action::Refuse) << "Opción desconocida: «-x»";
         QTest::addRow("unknown word after one dash, as typed") << QStringList{
@@ -101,6 +109,8 @@ private slots:
         QTest::addRow("= form, other order")
             << QStringList{"--output=a b.pdf", "--seed=1", "--worksheet=1"} << 1 << qint64(1)
             << "a b.pdf";
+        QTest::addRow("worked out")
+            << QStringList{"--solutions", "--worksheet", "2"} << 2 << qint64(-1) << "";
         QTest::addRow("leading zeros")
             << QStringList{"--worksheet", "007"} << 7 << qint64(-1) << "";
     }
@@ -145,6 +155,7 @@ private slots:
         if (request.seed)
             QCOMPARE(qint64(*request.seed), seed);
         QCOMPARE(request.file, file);
+        QCOMPARE(request.withSolutions, arguments.contains("--solutions"));
         QCOMPARE(defaultFileOf(worksheetExport, 42), "hoja-42.pdf");
     }
 

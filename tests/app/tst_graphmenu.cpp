@@ -3,6 +3,7 @@
 #include "Translations.h"
 #include "WindowDriver.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
@@ -115,9 +116,9 @@ private slots:
             if (!action->isSeparator())
                 texts << action->text();
         QCOMPARE(texts,
-            QStringList({"Cómo &se resuelve", "&Copiar gráfica", "&Guardar gráfica como…", "&Hoja de ejercicios…",
-                "Cuestionario para el aula &virtual…", "&Ampliar", "&Reducir", "&Tamaño original",
-                "&Idioma"}));
+            QStringList({"Cómo &se resuelve", "&Copiar gráfica", "&Guardar gráfica como…",
+                "&Hoja de ejercicios…", "Cuestionario para el aula &virtual…", "&Ampliar",
+                "&Reducir", "&Tamaño original", "&Idioma"}));
         QCOMPARE(
             m_window->control<QWidget>("Picture1")->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(!m_window->menuAction("&Copiar gráfica")->isEnabled());
@@ -284,16 +285,18 @@ private slots:
         QTest::addColumn<QString>("countLabel");
         QTest::addColumn<QString>("seedLabel");
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("solutionsBox");
         QTest::addRow("worksheet") << "&Hoja de ejercicios…"
                                    << "Hoja de ejercicios"
                                    << "&Número de ejercicios:"
                                    << "&Semilla (la misma semilla da la misma hoja):"
-                                   << "hoja-42.pdf";
+                                   << "hoja-42.pdf"
+                                   << "Con cada ejercicio resuelto &paso a paso";
         QTest::addRow("quiz") << "Cuestionario para el aula &virtual…"
                               << "Cuestionario para el aula virtual"
                               << "&Número de preguntas:"
                               << "&Semilla (la misma semilla da el mismo cuestionario):"
-                              << "cuestionario-42.xml";
+                              << "cuestionario-42.xml" << QString();
     }
 
     void exportDialog()
@@ -303,7 +306,9 @@ private slots:
         QFETCH(QString, countLabel);
         QFETCH(QString, seedLabel);
         QFETCH(QString, file);
+        QFETCH(QString, solutionsBox);
         m_window->form().show();
+        QString box;
         QStringList shown;
         QStringList keys;
         bool seedIsBuddy = false;
@@ -314,6 +319,8 @@ private slots:
                   << dialog->findChild<QLabel*>("seedLabel")->text();
             auto* seed = dialog->findChild<QSpinBox*>("seed");
             seedIsBuddy = dialog->findChild<QLabel*>("seedLabel")->buddy() == seed;
+            if (const auto* solutions = dialog->findChild<QCheckBox*>("solutions"))
+                box = solutions->text();
             for (const QLabel* label : dialog->findChildren<QLabel*>())
                 if (label->buddy())
                     keys << label->text().section('&', 1).left(1).toLower();
@@ -337,7 +344,9 @@ private slots:
         });
         m_window->menuAction(entry)->trigger();
         QCOMPARE(shown, QStringList({title, countLabel, seedLabel}));
-        QCOMPARE(keys.size(), 4); // the two labels, a new seed, save
+        QCOMPARE(box, solutionsBox);
+        // The two labels, a new seed, save, and the worksheet's box.
+        QCOMPARE(keys.size(), solutionsBox.isEmpty() ? 4 : 5);
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
         QVERIFY(seedIsBuddy);
         QVERIFY(altSFocusesSeed);

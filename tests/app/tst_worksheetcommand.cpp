@@ -365,6 +365,24 @@ private slots:
             keyRead = at + entry.size() - 1;
         }
     }
+
+    // --solutions adds the worked pages after the key, in the sheet's language, and the
+    // footers count them.
+    void workedSolutionsReadBack()
+    {
+        const QString path = m_folder->filePath("resuelta.pdf");
+        const ProgramRun result = run(
+            {"--worksheet", "2", "--seed", "77", "--solutions", "--lang", "en", "--output", path},
+            "en_GB.UTF-8");
+        QCOMPARE(result.exitCode, 0);
+        const QString info = toolOutput("pdfinfo", {path});
+        QVERIFY2(info.contains("Pages:           3\n"), qPrintable(info));
+        const QString worked = toolOutput("pdftotext", {"-raw", "-f", "3", "-l", "3", path, "-"});
+        QVERIFY2(worked.startsWith("Solutions step by step\nExercise 1\n"), qPrintable(worked));
+        for (const char* words : {"Stage 1: its ends are read on the axes.", "Δt =", "Δd =",
+                 "Total distance: the paths of the three stages are added", "page 3 of 3"})
+            QVERIFY2(worked.contains(QString::fromUtf8(words)), words);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestWorksheetCommand)

@@ -172,6 +172,18 @@ private slots:
         QCOMPARE(printed(stepDrawn(example, static_cast<std::size_t>(step))), labels);
     }
 
+    // For print, all three stages at once: their triangles and velocities, no other label.
+    void workedGraph()
+    {
+        RecordingSurface surface;
+        drawWorkedGraph(goingOn(), surface, spanishText(","));
+        QCOMPARE(printed(surface), (Texts{"v = 1,14 m/s", "v = 0,45 m/s", "v = -3,25 m/s"}));
+        std::set<std::string> colours;
+        for (const Line& line : linesOf(surface))
+            colours.insert(line.colour);
+        QCOMPARE(colours, (std::set<std::string>{"0,128,0", "160,0,160"}));
+    }
+
     // A stage at rest has no rise to draw: its run is its own line.
     void noRiseAtRest()
     {
@@ -202,6 +214,9 @@ private slots:
                             const ExampleState example = exampleOf(t1, d1, t2, d2, t3, count);
                             for (std::size_t step = 0; step < solutionStepCount; ++step)
                                 checkInside(stepDrawn(example, step));
+                            RecordingSurface worked;
+                            drawWorkedGraph(example, worked, spanishText(","));
+                            checkInside(worked);
                         }
     }
 

@@ -6,6 +6,7 @@
 #include "GraphRenderer.h"
 #include "RecordingPageWriter.h"
 #include "SeededRandomSource.h"
+#include "SolutionSteps.h"
 #include "TableCatalogue.h"
 #include "TextFormats.h"
 #include "Worksheet.h"
@@ -231,6 +232,73 @@ private slots:
         for (int n = 1; n <= 9; ++n)
             QCOMPARE(
                 examples[std::size_t(n - 1)].d2 == examples[std::size_t(n - 1)].d1, n % 3 == 0);
+    }
+
+    void solutions_data()
+    {
+        QTest::addColumn<int>("exercises");
+        QTest::addColumn<bool>("isLetter");
+        QTest::addColumn<int>("sheetPages");
+        QTest::addRow("1 on A4") << 1 << false << 2;
+        QTest::addRow("5 on Letter") << 5 << true << 3;
+        QTest::addRow("20 on A4") << 20 << false << 9;
+    }
+
+    // After the key, each exercise worked out: its graph with the three stages' run, rise
+    // and velocity marked as "Cómo se resuelve" marks them, then every step in words, each
+    // from a new line and within the margins; the footer counts these pages too.
+    void solutions()
+    {
+        QFETCH(int, exercises);
+        QFETCH(bool, isLetter);
+        QFETCH(int, sheetPages);
+        const PageWriter::PageSize size = isLetter ? letter : a4;
+        RecordingPageWriter pages(size);
+        QVERIFY(writeWorksheet({exercises, 4242, spanishText(","), true}, pages));
+        RecordingPageWriter plain(size);
+        QVERIFY(writeWorksheet({exercises, 4242, spanishText(",")}, plain));
+        QCOMPARE(int(plain.pages.size()), sheetPages);
+        for (std::size_t p = 0; p < plain.pages.size(); ++p)
+            QCOMPARE(textsOf(pages.pages[p]).front(), textsOf(plain.pages[p]).front());
+
+        const std::vector<ExampleState> examples = examplesOf(4242, exercises);
+        const int pageCount = int(pages.pages.size());
+        QVERIFY(pageCount > sheetPages);
+        QCOMPARE(textsOf(pages.pages[std::size_t(sheetPages)]).front(), "Soluciones paso a paso");
+        std::size_t worked = 0;
+        for (int p = sheetPages; p < pageCount; ++p) {
+            const auto& page = pages.pages[std::size_t(p)];
+            QCOMPARE(page.texts.back().text,
+                "Hoja de ejercicios · semilla 4242 · página " + std::to_string(p + 1) + " de "
+                    + std::to_string(pageCount));
+            const int footerY = page.texts.back().y;
+            for (std::size_t g = 0; g < page.graphs.size(); ++g, ++worked) {
+                const auto& graph = page.graphs[g];
+                const ExampleState& example = examples.at(worked);
+                RecordingSurface expected;
+                drawGraph(example, expected, spanishText(","));
+                drawWorkedGraph(example, expected, spanishText(","));
+                QCOMPARE(graph->surface.calls, expected.calls);
+                // Under the graph, down to the next exercise or the footer: the steps'
+                // words, whole once the lines are joined again, each line within the margins.
+                const int end = g + 1 < page.graphs.size() ? page.graphs[g + 1]->y : footerY;
+                std::string words;
+                for (const auto& text : page.texts) {
+                    if (text.y <= graph->y + graph->height || text.y >= end)
+                        continue;
+                    QCOMPARE(text.x, 1440);
+                    QVERIFY(pages.textWidth(text.text, text.style) <= size.width - 2 * 1440);
+                    QVERIFY(text.y + 240 <= footerY);
+                    words += (words.empty() ? "" : " ") + text.text;
+                }
+                std::string sentences;
+                for (std::size_t step = 0; step < solutionStepCount; ++step)
+                    sentences += (step ? " " : "")
+                        + solutionStepSentence(example, step, spanishText(","));
+                QCOMPARE(words, sentences);
+            }
+        }
+        QCOMPARE(int(worked), exercises);
     }
 
     void progressCanStop_data()

@@ -45,6 +45,14 @@ public:
     {
         return style == TextStyle::Title ? 400 : style == TextStyle::Heading ? 280 : 240;
     }
+    // Every character as wide as a digit of the body's type, about.
+    int textWidth(std::string_view text, TextStyle) const override
+    {
+        int characters = 0;
+        for (const char byte : text)
+            characters += (byte & 0xC0) != 0x80;
+        return characters * characterWidth;
+    }
     void startPage() override { pages.emplace_back(); }
     void writeText(int x, int y, std::string_view text, TextStyle style) override
     {
@@ -61,6 +69,7 @@ public:
     }
 
     std::vector<Page> pages;
+    static constexpr int characterWidth = 110;
 
 private:
     PageSize m_size;
