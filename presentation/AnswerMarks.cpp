@@ -93,10 +93,14 @@ void mark(TextBox& box, Answer answer, const ExampleState& example,
         const bool right = verdict.mark == LineVerdict::Mark::Right;
         const std::string shown = shownAnswer(verdict, format.decimalSeparator);
         const std::string answerLine = std::to_string(line + 1);
+        // Appended, not prefixed: GCC 12 warns falsely of overlapping copies in
+        // `" " + std::string&&` once optimising, and the release build treats it as an error.
         std::string explanation;
-        if (!right)
-            explanation = " "
-                + wrongLineExplanation(answer, example, line, verdict.numbers, readings, format);
+        if (!right) {
+            explanation = ' ';
+            explanation
+                += wrongLineExplanation(answer, example, line, verdict.numbers, readings, format);
+        }
         const std::string note = fillPlaceholders(format.text(right ? notes.right : notes.wrong),
                                      {shown, std::to_string(verdict.typedLineNumber), answerLine})
             + explanation;
