@@ -22,7 +22,7 @@ constexpr std::string_view previousText = translatable("&Anterior");
 constexpr std::string_view nextText = translatable("&Siguiente");
 constexpr std::string_view closeText = translatable("&Cerrar");
 // Room for a step's sentence in a few lines, in the dialog's type.
-constexpr int sentenceWidthInCharacters = 48;
+constexpr int sentenceWidthInCharacters = 60;
 constexpr int gapToWindow = 8;
 
 } // namespace
