@@ -70,7 +70,10 @@ std::vector<std::string> wrapped(
     while (start < text.size()) {
         const std::size_t space = std::min(text.find(' ', start), text.size());
         const std::string word = text.substr(start, space - start);
-        const std::string longer = line.empty() ? word : line + ' ' + word;
+        std::string longer = line;
+        if (!longer.empty())
+            longer += ' ';
+        longer += word;
         if (!line.empty() && pages.textWidth(longer, style) > width) {
             lines.push_back(line);
             line = word;

@@ -304,21 +304,28 @@ private slots:
     void progressCanStop_data()
     {
         QTest::addColumn<int>("stopAfter");
-        QTest::addRow("among the exercises") << 2;
-        QTest::addRow("in the key") << 8;
+        QTest::addColumn<bool>("withSolutions");
+        // 7 pages of exercises and 2 of the key, then those of the worked solutions.
+        QTest::addRow("among the exercises") << 2 << false;
+        QTest::addRow("in the key") << 8 << false;
+        QTest::addRow("in the worked solutions") << 12 << true;
     }
 
     void progressCanStop()
     {
         QFETCH(int, stopAfter);
+        QFETCH(bool, withSolutions);
+        RecordingPageWriter all;
+        QVERIFY(writeWorksheet({20, 5, spanishText(), withSolutions}, all));
+        const int pageCount = int(all.pages.size());
+        QVERIFY(pageCount > stopAfter);
         RecordingPageWriter pages;
         std::vector<int> reports;
-        // 7 pages of exercises and 2 of the key.
-        const bool finished
-            = writeWorksheet({20, 5, spanishText()}, pages, [&](int done, int total) {
-                  reports.push_back(done);
-                  return total == 9 && done < stopAfter;
-              });
+        const bool finished = writeWorksheet(
+            {20, 5, spanishText(), withSolutions}, pages, [&](int done, int total) {
+                reports.push_back(done);
+                return total == pageCount && done < stopAfter;
+            });
         QVERIFY(!finished);
         QCOMPARE(int(reports.size()), stopAfter);
         QCOMPARE(reports.back(), stopAfter);
