@@ -81,7 +81,8 @@ EndReadings endReadings(const std::vector<LineVerdict>& verdicts)
 
 // A wrong line's note and summary go on to name the mistake and work the answer out.
 void mark(TextBox& box, Answer answer, const ExampleState& example,
-    const std::vector<LineVerdict>& verdicts, const EndReadings& readings, const TextFormat& format)
+    const std::vector<LineVerdict>& verdicts, const EndReadings& readings, const TextFormat& format,
+    std::vector<JudgedLine>& judged)
 {
     const NoteSentences& notes = describe(answer).notes;
     std::vector<LineMark> marks;
@@ -96,11 +97,14 @@ void mark(TextBox& box, Answer answer, const ExampleState& example,
         // Appended, not prefixed: GCC 12 warns falsely of overlapping copies in
         // `" " + std::string&&` once optimising, and the release build treats it as an error.
         std::string explanation;
+        std::vector<Mistake> mistakes;
         if (!right) {
+            mistakes = namedMistakes(answer, example, line, verdict.numbers, readings);
             explanation = ' ';
-            explanation
-                += wrongLineExplanation(answer, example, line, verdict.numbers, readings, format);
+            explanation += wrongLineExplanation(
+                answer, example, line, verdict.numbers, readings, mistakes, format);
         }
+        judged.push_back({answer, line, right, std::move(mistakes)});
         const std::string note = fillPlaceholders(format.text(right ? notes.right : notes.wrong),
                                      {shown, std::to_string(verdict.typedLineNumber), answerLine})
             + explanation;
@@ -116,7 +120,7 @@ void mark(TextBox& box, Answer answer, const ExampleState& example,
 
 } // namespace
 
-void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed,
+std::vector<JudgedLine> markTypedAnswers(const ExampleState& example, const TypedAnswers& typed,
     const AnswerBoxes& boxes, const TextFormat& format)
 {
     // Each box judged once: the distances and times serve as readings for the velocities.
@@ -124,9 +128,11 @@ void markTypedAnswers(const ExampleState& example, const TypedAnswers& typed,
     for (const Answer answer : allAnswers)
         verdicts[answer] = describe(answer).judge(example, typed[answer]);
     const EndReadings readings = endReadings(verdicts[Answer::DistancesAndTimes]);
+    std::vector<JudgedLine> judged;
     for (const Answer answer : allAnswers) {
         if (typed[answer].empty())
             continue;
-        mark(*boxes[answer], answer, example, verdicts[answer], readings, format);
+        mark(*boxes[answer], answer, example, verdicts[answer], readings, format, judged);
     }
+    return judged;
 }

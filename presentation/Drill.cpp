@@ -5,6 +5,7 @@
 #include "ExampleSolver.h"
 #include "GraphDescription.h"
 #include "GraphRenderer.h"
+#include "ProgressKeeper.h"
 #include "RandomSource.h"
 #include "ResultTexts.h"
 #include "SolutionSteps.h"
@@ -72,7 +73,9 @@ void Drill::calculate()
     for (const Answer answer : allAnswers)
         (*m_typed)[answer] = m_boxes[answer]->typedText();
     buildResultTexts(m_example, m_boxes, m_format);
-    markTypedAnswers(m_example, *m_typed, m_boxes, m_format);
+    const std::vector<JudgedLine> judged = markTypedAnswers(m_example, *m_typed, m_boxes, m_format);
+    if (m_progress)
+        m_progress->count(m_example, judged);
 }
 
 void Drill::redraw()

@@ -10,6 +10,7 @@
 #include <string>
 
 class DrawingSurface;
+class ProgressKeeper;
 class RandomSource;
 class TextBox;
 
@@ -28,8 +29,11 @@ public:
     // it and describes it for screen readers.
     void newExample();
     // "Calcula": before the first example, nothing; then the answers replace the boxes'
-    // texts and what the student typed is marked right or wrong.
+    // texts and what the student typed is marked right or wrong, and counted in the
+    // student's progress if the drill keeps one.
     void calculate();
+    // Counts the student's typed answers in `keeper` from now on; none counts nothing.
+    void keepProgressIn(ProgressKeeper* keeper) { m_progress = keeper; }
     // Draws the current example again, if there is one, on a surface that has been
     // cleared or resized since (as a zoom does).
     void redraw();
@@ -39,8 +43,8 @@ public:
     void showSolutionStep(std::optional<std::size_t> step);
     const std::optional<std::size_t>& solutionStep() const { return m_solutionStep; }
     // Writes again, in the catalogue's language as it is now, what the drill has written:
-    // the graph, any step of its solution and its description, and the answers with their marks if "Calcula" showed
-    // them, in each box the student has not typed into since.
+    // the graph, any step of its solution and its description, and the answers with their marks if
+    // "Calcula" showed them, in each box the student has not typed into since.
     void retranslate();
 
     const ExampleState& example() const { return m_example; }
@@ -57,4 +61,5 @@ private:
     // What the student had typed at the last "Calcula" since the last example, if any.
     std::optional<TypedAnswers> m_typed;
     std::optional<std::size_t> m_solutionStep;
+    ProgressKeeper* m_progress = nullptr;
 };

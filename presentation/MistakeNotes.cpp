@@ -62,7 +62,8 @@ std::string velocityMistake(Mistake mistake, const StageNumbers& stage, const Te
     }
 }
 
-std::string distanceAndTimeMistake(Mistake mistake, const StageNumbers& stage, const TextFormat& format)
+std::string distanceAndTimeMistake(
+    Mistake mistake, const StageNumbers& stage, const TextFormat& format)
 {
     switch (mistake) {
     case Mistake::ChangeForDistance: {
@@ -179,11 +180,17 @@ std::string asTyped(const TypedNumber& number)
     return number.written;
 }
 
-// The sentence saying the student's velocity follows from their own readings of the stage's
-// ends, or none when it does not (or they typed no such readings). The start of stage 1 is
-// the origin at 0 s, which nobody types.
-std::optional<std::string> ownReadingsSentence(const std::vector<TypedNumber>& typed,
-    const EndReadings& readings, std::size_t stage, const TextFormat& format)
+// The student's own readings of a stage's ends.
+struct StageReadings {
+    EndReading start;
+    EndReading end;
+};
+
+// The student's readings of the stage's ends when their velocity follows from them; none
+// when it does not, or they typed no such readings. The start of stage 1 is the origin at
+// 0 s, which nobody types.
+std::optional<StageReadings> followedReadings(
+    const std::vector<TypedNumber>& typed, const EndReadings& readings, std::size_t stage)
 {
     const std::optional<EndReading>& end = readings[stage];
     std::optional<EndReading> start = EndReading{};
@@ -197,11 +204,19 @@ std::optional<std::string> ownReadingsSentence(const std::vector<TypedNumber>& t
     // Within the judge's tolerance, and a hair more for the rounding of doubles.
     if (!(std::abs(approximately(typed[0]) - velocity) <= 1.0 / toleranceDenominator + 1e-9))
         return std::nullopt;
-    const std::string endDistance = asTyped(end->distance);
-    const std::string startDistance = asTyped(start->distance);
-    const std::string endTime = asTyped(end->time);
-    const std::string startTime = asTyped(start->time);
-    const std::string velocityTyped = asTyped(typed[0]);
+    return StageReadings{*start, *end};
+}
+
+// The sentence saying the student's velocity follows from their own readings: the method
+// is right, the reading is not.
+std::string ownReadingsSentence(
+    const StageReadings& own, const TypedNumber& velocity, const TextFormat& format)
+{
+    const std::string endDistance = asTyped(own.end.distance);
+    const std::string startDistance = asTyped(own.start.distance);
+    const std::string endTime = asTyped(own.end.time);
+    const std::string startTime = asTyped(own.start.time);
+    const std::string velocityTyped = asTyped(velocity);
     const std::string_view views[]
         = {endDistance, startDistance, endTime, startTime, velocityTyped};
     // TRANSLATORS: a velocity right for the student's own readings of the stage's ends (%1 and
@@ -254,8 +269,17 @@ std::string workedAnswer(
     }
 }
 
+std::vector<Mistake> namedMistakes(Answer answer, const ExampleState& example, std::size_t line,
+    const std::vector<TypedNumber>& typed, const EndReadings& readings)
+{
+    if (answer == Answer::Velocities && followedReadings(typed, readings, line))
+        return {};
+    return mistakesMade(typed, mistakesOf(answer, example, line));
+}
+
 std::string wrongLineExplanation(Answer answer, const ExampleState& example, std::size_t line,
-    const std::vector<TypedNumber>& typed, const EndReadings& readings, const TextFormat& format)
+    const std::vector<TypedNumber>& typed, const EndReadings& readings,
+    const std::vector<Mistake>& mistakes, const TextFormat& format)
 {
     std::string explanation;
     const auto add = [&](const std::string& part) {
@@ -263,13 +287,13 @@ std::string wrongLineExplanation(Answer answer, const ExampleState& example, std
             explanation += ' ';
         explanation += part;
     };
-    const auto ownReadings = answer == Answer::Velocities
-        ? ownReadingsSentence(typed, readings, line, format)
-        : std::nullopt;
-    if (ownReadings) {
-        add(*ownReadings);
+    std::optional<StageReadings> own;
+    if (answer == Answer::Velocities)
+        own = followedReadings(typed, readings, line);
+    if (own) {
+        add(ownReadingsSentence(*own, typed[0], format));
     } else {
-        for (const Mistake mistake : mistakesMade(typed, mistakesOf(answer, example, line)))
+        for (const Mistake mistake : mistakes)
             add(mistakeSentence(answer, example, line, mistake, format));
     }
     add(workedAnswer(answer, example, line, format));

@@ -26,8 +26,16 @@ using EndReadings = std::array<std::optional<EndReading>, 3>;
 // board. A velocity that is right for the student's own readings of the stage's ends,
 // though not for the graph's, is said to be so: the method is right, the reading is not,
 // and no other mistake is named for it. `line` counts from 0.
+// `mistakes` are those namedMistakes gives for the line.
 std::string wrongLineExplanation(Answer answer, const ExampleState& example, std::size_t line,
-    const std::vector<TypedNumber>& typed, const EndReadings& readings, const TextFormat& format);
+    const std::vector<TypedNumber>& typed, const EndReadings& readings,
+    const std::vector<Mistake>& mistakes, const TextFormat& format);
+
+// The mistakes a wrong line's note names: those its typed numbers show, or none when a
+// velocity is right for the student's own readings of the stage's ends (the reading is the
+// mistake then, and it is the ends' line that shows it).
+std::vector<Mistake> namedMistakes(Answer answer, const ExampleState& example, std::size_t line,
+    const std::vector<TypedNumber>& typed, const EndReadings& readings);
 
 // The mistakes an answer line of the example can show (see Mistakes.h); `line` counts
 // from 0.

@@ -2,6 +2,8 @@
 #include "ExampleSolver.h"
 #include "GraphDescription.h"
 #include "GraphRenderer.h"
+#include "ProgressKeeper.h"
+#include "ProgressStore.h"
 #include "RecordingSurface.h"
 #include "RecordingTextBox.h"
 #include "ResultTexts.h"
@@ -209,6 +211,39 @@ private slots:
         f.drill.redraw();
         QCOMPARE(f.surface.calls, drawingOf(f.drill.example(), "."));
         QCOMPARE(f.random->reseeds, 1);
+    }
+
+    // "Calcula" counts what the student typed in the progress the drill keeps, line by line,
+    // and nothing when they typed nothing.
+    void calculateCountsTypedLines()
+    {
+        struct : ProgressStore {
+            Contents read() override { return {}; }
+            bool write(std::string_view text) override
+            {
+                kept = text;
+                return true;
+            }
+            void setAside() override { }
+            std::string kept;
+        } store;
+        ProgressKeeper keeper(store, "2026-12-13");
+        Fixture f;
+        f.drill.keepProgressIn(&keeper);
+        f.drill.newExample();
+        f.drill.calculate();
+        QVERIFY(store.kept.empty());
+        f.drill.newExample();
+        f.boxes.text1.typed = "18";
+        f.boxes.text2.typed = "0.5\n0.6";
+        f.drill.calculate();
+        const Progress& progress = keeper.progress();
+        QCOMPARE(progress.skills[static_cast<std::size_t>(Skill::TotalDistance)].right, 1u);
+        QCOMPARE(progress.skills[static_cast<std::size_t>(Skill::VelocityAway)].right
+                + progress.skills[static_cast<std::size_t>(Skill::VelocityAway)].wrong,
+            2u);
+        QCOMPARE(progress.skills[static_cast<std::size_t>(Skill::ReadingEnds)].recent.size(), 0u);
+        QCOMPARE(store.kept, storedProgress(progress));
     }
 
     // The worked solution is drawn over the graph one step at a time, said to screen readers,

@@ -130,9 +130,13 @@ private slots:
         QFETCH(QStringList, numbers);
         QFETCH(QStringList, readings);
         QFETCH(QString, explanation);
-        const std::string explained = wrongLineExplanation(static_cast<Answer>(answer),
-            exampleOf(4, 6, 10, 9, 14), static_cast<std::size_t>(line), typed(numbers),
-            readingsOf(readings), spanishText(","));
+        const auto which = static_cast<Answer>(answer);
+        const ExampleState example = exampleOf(4, 6, 10, 9, 14);
+        const auto at = static_cast<std::size_t>(line);
+        const std::vector<Mistake> mistakes
+            = namedMistakes(which, example, at, typed(numbers), readingsOf(readings));
+        const std::string explained = wrongLineExplanation(
+            which, example, at, typed(numbers), readingsOf(readings), mistakes, spanishText(","));
         QCOMPARE(QString::fromStdString(explained), explanation);
     }
 };
