@@ -299,19 +299,43 @@ StoredProgressReading readStoredProgress(std::string_view text)
     return reading;
 }
 
+ProgressView progressView(const Progress& progress, const TextFormat& format)
+{
+    ProgressView view;
+    for (const Skill skill : allSkills) {
+        const SkillRecord& record = progress.skills[static_cast<std::size_t>(skill)];
+        ProgressRow row;
+        row.skill = skill;
+        row.name = skillName(skill, format);
+        row.right = record.right;
+        row.wrong = record.wrong;
+        row.recentAttempts = record.recent.size();
+        row.recentRight = recentRight(record);
+        // Rounded half up, in whole numbers.
+        if (row.recentAttempts > 0)
+            row.percent = static_cast<int>(
+                (200 * row.recentRight + row.recentAttempts) / (2 * row.recentAttempts));
+        row.level = levelOf(record);
+        row.levelName = levelName(row.level, format);
+        view.rows.push_back(std::move(row));
+    }
+    for (const Mistake mistake : mostMadeMistakes(progress, shownMistakes))
+        view.mostMade.push_back(lastMistakeSentence(progress, mistake, format));
+    view.since = progress.since;
+    return view;
+}
+
 std::string progressCsv(const Progress& progress, const TextFormat& format)
 {
     std::string csv = format.text(csvHeadings) + "\r\n";
-    for (const Skill skill : allSkills) {
-        const SkillRecord& record = progress.skills[static_cast<std::size_t>(skill)];
-        std::string share;
-        if (!record.recent.empty())
-            share = std::to_string(
-                (200 * recentRight(record) + record.recent.size()) / (2 * record.recent.size()));
-        csv += csvField(skillName(skill, format)) + ',' + std::to_string(record.right) + ','
-            + std::to_string(record.wrong) + ',' + std::to_string(record.recent.size()) + ','
-            + std::to_string(recentRight(record)) + ',' + share + ','
-            + csvField(levelName(levelOf(record), format)) + "\r\n";
+    for (const ProgressRow& row : progressView(progress, format).rows) {
+        std::string percent;
+        if (row.percent)
+            percent = std::to_string(*row.percent);
+        csv += csvField(row.name) + ',' + std::to_string(row.right) + ','
+            + std::to_string(row.wrong) + ',' + std::to_string(row.recentAttempts) + ','
+            + std::to_string(row.recentRight) + ',' + percent + ',' + csvField(row.levelName)
+            + "\r\n";
     }
     return csv;
 }

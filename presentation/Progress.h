@@ -101,6 +101,29 @@ struct StoredProgressReading {
 };
 StoredProgressReading readStoredProgress(std::string_view text);
 
+// What "Mi progreso" shows, the same in both front ends: a row per skill with its counts,
+// its last attempts and how many were right, their share in percent (none before any
+// attempt) and its level; the three mistakes made most, each in its sentence; and the day
+// the counting started.
+struct ProgressRow {
+    Skill skill = Skill::ReadingEnds;
+    std::string name;
+    std::uint32_t right = 0;
+    std::uint32_t wrong = 0;
+    std::size_t recentAttempts = 0;
+    std::size_t recentRight = 0;
+    std::optional<int> percent;
+    Level level = Level::NotPractised;
+    std::string levelName;
+};
+struct ProgressView {
+    std::vector<ProgressRow> rows;
+    std::vector<std::string> mostMade;
+    std::string since;
+};
+inline constexpr std::size_t shownMistakes = 3;
+ProgressView progressView(const Progress& progress, const TextFormat& format);
+
 // The view's table as CSV (RFC 4180, CRLF line ends), in the format's language: a row per
 // skill with its counts, its last attempts right, their share and its level.
 std::string progressCsv(const Progress& progress, const TextFormat& format);

@@ -275,6 +275,30 @@ private slots:
                     .starts_with("No se puede guardar"));
     }
 
+    // The view both front ends show: rows in the skills' order, shares rounded half up, the
+    // three mistakes made most in their sentences.
+    void view()
+    {
+        Progress progress;
+        progress.since = "2026-12-13";
+        for (const char* text :
+            {"v:0:W:1", "v:0:R", "v:0:R", "v:0:W:2", "v:0:W:2", "v:0:W:4", "v:0:W:4:2", "v:2:W:3"})
+            countJudgedLines(progress, goingOn, attempt(text));
+        const ProgressView view = progressView(progress, spanishText(","));
+        QCOMPARE(view.since, "2026-12-13");
+        QCOMPARE(view.rows.size(), skillCount);
+        const ProgressRow& away = view.rows[1];
+        QCOMPARE(away.name, "Velocidad al alejarse");
+        QCOMPARE(away.recentAttempts, 7u);
+        QCOMPARE(away.recentRight, 2u);
+        QCOMPARE(away.percent, std::optional<int>(29));
+        QCOMPARE(away.levelName, "empezando");
+        QVERIFY(!view.rows[0].percent);
+        QCOMPARE(view.mostMade.size(), 3u);
+        QCOMPARE(view.mostMade[0],
+            lastMistakeSentence(progress, Mistake::TimeOverDistance, spanishText(",")));
+    }
+
     void csv()
     {
         Progress progress;
