@@ -148,11 +148,8 @@ std::string distanceAndTimeWorking(const StageNumbers& stage, const TextFormat& 
 
 std::string totalDistanceWorking(const ExampleState& solved, const TextFormat& format)
 {
-    const std::string out = std::to_string(solved.d1);
-    const std::string further = std::to_string(solved.d2 - solved.d1);
-    const std::string back = std::to_string(solved.d2);
-    const std::string total = std::to_string(totalPath(solved));
-    const std::string_view values[] = {out, further, back, total};
+    const PathNumbers paths = pathNumbers(solved);
+    const std::string_view values[] = {paths[0], paths[1], paths[2], paths[3]};
     // TRANSLATORS: the working of the total distance; %1, %2 and %3 what each stage travels,
     // %4 their sum.
     return sentence(format,

@@ -10,7 +10,6 @@
 #include "WindowLook.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -222,17 +221,15 @@ void drawVelocity(DrawingSurface& surface, const StageOnGraph& stage, std::size_
 
 void drawTotal(DrawingSurface& surface, const ExampleState& example)
 {
-    std::array<std::string, stageCount> paths;
+    const PathNumbers paths = pathNumbers(example);
     for (std::size_t index = 0; index < stageCount; ++index) {
         const StageOnGraph stage = stageOnGraph(example, index);
-        paths[index] = std::to_string(std::abs(stage.end.y - stage.start.y) / example.unitTwips);
         if (stage.atRest())
             continue;
         boldDashedLine(surface, stage.corner, stage.end, riseColour, riseDashes);
         riseLabel(surface, stage, index, paths[index] + " m");
     }
-    const std::string total = std::to_string(totalPath(example));
-    const std::string_view values[] = {paths[0], paths[1], paths[2], total};
+    const std::string_view values[] = {paths[0], paths[1], paths[2], paths[3]};
     const std::string sum = fillPlaceholders("%1 m + %2 m + %3 m = %4 m", values);
     label(surface, example.originX + labelGap, underTickValues, sum);
 }
@@ -249,31 +246,37 @@ std::string endsSentence(const StageNumbers& numbers, const TextFormat& format)
         values);
 }
 
+// The one of three sentences that tells the stage's motion: at rest, coming back, or away.
+std::string_view byMotion(const StageOnGraph& stage, std::string_view atRest,
+    std::string_view comingBack, std::string_view away)
+{
+    if (stage.atRest())
+        return atRest;
+    if (stage.comingBack())
+        return comingBack;
+    return away;
+}
+
 std::string runAndRiseSentence(
     const StageOnGraph& stage, const StageNumbers& numbers, const TextFormat& format)
 {
     const std::string_view values[] = {numbers.number, numbers.startTime, numbers.endTime,
         numbers.duration, numbers.startDistance, numbers.endDistance, numbers.change};
-    if (stage.atRest())
-        // TRANSLATORS: a step of the worked solution; %1 the stage, its time goes from %2 s to
-        // %3 s (Δt, %4 s) while its distance stays at %5 m.
-        return sentence(format,
+    return sentence(format,
+        byMotion(stage,
+            // TRANSLATORS: a step of the worked solution; %1 the stage, its time goes from %2 s
+            // to %3 s (Δt, %4 s) while its distance stays at %5 m.
             translatable("Tramo %1: el tiempo pasa de %2 s a %3 s, así que Δt = %4 s; la "
                          "distancia se queda en %5 m, así que Δd = 0 m: el móvil está parado."),
-            values);
-    if (stage.comingBack())
-        // TRANSLATORS: a step of the worked solution; %1 the stage, its time goes from %2 s to
-        // %3 s (Δt, %4 s), its distance falls from %5 m to %6 m (Δd, %7 m, negative).
-        return sentence(format,
+            // TRANSLATORS: a step of the worked solution; %1 the stage, its time goes from %2 s
+            // to %3 s (Δt, %4 s), its distance falls from %5 m to %6 m (Δd, %7 m, negative).
             translatable("Tramo %1: el tiempo pasa de %2 s a %3 s, así que Δt = %4 s; la "
                          "distancia baja de %5 m a %6 m: el móvil vuelve hacia el origen y Δd es "
                          "negativa, %7 m."),
-            values);
-    // TRANSLATORS: a step of the worked solution; %1 the stage, its time goes from %2 s to %3 s
-    // (Δt, %4 s), its distance from %5 m to %6 m (Δd, %7 m).
-    return sentence(format,
-        translatable("Tramo %1: el tiempo pasa de %2 s a %3 s, así que Δt = %4 s; la distancia "
-                     "pasa de %5 m a %6 m, así que Δd = %7 m."),
+            // TRANSLATORS: a step of the worked solution; %1 the stage, its time goes from %2 s
+            // to %3 s (Δt, %4 s), its distance from %5 m to %6 m (Δd, %7 m).
+            translatable("Tramo %1: el tiempo pasa de %2 s a %3 s, así que Δt = %4 s; la "
+                         "distancia pasa de %5 m a %6 m, así que Δd = %7 m.")),
         values);
 }
 
@@ -282,32 +285,26 @@ std::string velocitySentence(
 {
     const std::string_view values[]
         = {numbers.number, numbers.change, numbers.duration, numbers.velocity};
-    if (stage.atRest())
-        // TRANSLATORS: a step of the worked solution; %1 the stage, %2 its change of distance
-        // (0), %3 its duration, %4 its velocity (0).
-        return sentence(format,
-            translatable("Tramo %1: v = Δd / Δt = %2 m / %3 s = %4 m/s. Parado, la velocidad es "
-                         "cero."),
-            values);
-    if (stage.comingBack())
-        // TRANSLATORS: a step of the worked solution; %1 the stage, %2 its change of distance,
-        // %3 its duration, %4 its velocity, negative.
-        return sentence(format,
+    return sentence(format,
+        byMotion(stage,
+            // TRANSLATORS: a step of the worked solution; %1 the stage, %2 its change of
+            // distance (0), %3 its duration, %4 its velocity (0).
+            translatable("Tramo %1: v = Δd / Δt = %2 m / %3 s = %4 m/s. Parado, la velocidad "
+                         "es cero."),
+            // TRANSLATORS: a step of the worked solution; %1 the stage, %2 its change of
+            // distance, %3 its duration, %4 its velocity, negative.
             translatable("Tramo %1: v = Δd / Δt = %2 m / %3 s = %4 m/s. Es negativa porque el "
                          "móvil vuelve hacia el origen."),
-            values);
-    // TRANSLATORS: a step of the worked solution; %1 the stage, %2 its change of distance, %3
-    // its duration, %4 its velocity.
-    return sentence(format, translatable("Tramo %1: v = Δd / Δt = %2 m / %3 s = %4 m/s."), values);
+            // TRANSLATORS: a step of the worked solution; %1 the stage, %2 its change of
+            // distance, %3 its duration, %4 its velocity.
+            translatable("Tramo %1: v = Δd / Δt = %2 m / %3 s = %4 m/s.")),
+        values);
 }
 
 std::string totalSentence(const ExampleState& example, const TextFormat& format)
 {
-    const std::string out = std::to_string(example.d1);
-    const std::string further = std::to_string(example.d2 - example.d1);
-    const std::string back = std::to_string(example.d2);
-    const std::string total = std::to_string(totalPath(example));
-    const std::string_view values[] = {out, further, back, total};
+    const PathNumbers paths = pathNumbers(example);
+    const std::string_view values[] = {paths[0], paths[1], paths[2], paths[3]};
     // TRANSLATORS: the last step of the worked solution; %1, %2 and %3 the path of each stage,
     // %4 their sum.
     return sentence(format,

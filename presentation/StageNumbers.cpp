@@ -20,3 +20,9 @@ StageNumbers stageNumbers(const ExampleState& example, std::size_t stage, const 
         std::to_string(times[stage + 1] - times[stage]),
         formatPicture(velocity, "#0.00", format.decimalSeparator)};
 }
+
+PathNumbers pathNumbers(const ExampleState& example)
+{
+    return {std::to_string(example.d1), std::to_string(example.d2 - example.d1),
+        std::to_string(example.d2), std::to_string(totalPath(example))};
+}

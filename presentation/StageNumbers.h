@@ -2,6 +2,7 @@
 
 #include "TextFormat.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -22,3 +23,7 @@ struct StageNumbers {
 };
 
 StageNumbers stageNumbers(const ExampleState& example, std::size_t stage, const TextFormat& format);
+
+// What each stage travels, without sign, and their sum: the total distance, as text.
+using PathNumbers = std::array<std::string, 4>;
+PathNumbers pathNumbers(const ExampleState& example);
