@@ -1636,7 +1636,7 @@ describe('every student', () => {
     it('rings the focus plainly on every control', async () => {
         const {page} = await open('', {width: 1280, height: 800});
         const window = channels(await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor));
-        for (const id of focusOrder.slice(1).concat('Language')) {
+        for (const id of focusOrder.slice(1).concat('Progress', 'Language')) {
             await page.keyboard.press('Tab');
             const ring = await page.evaluate(() => {
                 const focused = document.activeElement;
