@@ -1,7 +1,8 @@
 // Refreshes the README's pictures of the page from the built site in headless Chromium:
 // a worksheet's exercise with typed answers marked and the note of a wrong one showing, at
 // a desktop's width, on a phone, at 200 % zoom on a 1280 by 800 screen, and in a dark
-// high-contrast theme; and a step of the worked solution on the graph.
+// high-contrast theme; a step of the worked solution on the graph; and "Mi progreso" open,
+// at a desktop's width and on a phone.
 //
 // Usage: node scripts/screenshot-web.mjs [SITE_DIR]   (after make web)
 
@@ -9,6 +10,7 @@ import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 import {launchBrowser, paths, watchedPage} from '../tests/web/browser.mjs';
+import {keptProgress, progressKey} from '../tests/web/keptProgress.mjs';
 import {serve} from './serve-web.mjs';
 
 const docs = join(dirname(fileURLToPath(import.meta.url)), '../docs');
@@ -41,6 +43,23 @@ try {
     await page.waitForFunction(() => document.getElementById('SolutionHeading').textContent === 'Paso 5 de 10');
     await page.screenshot({path: join(docs, 'web-solution-step.png'), fullPage: true});
     await page.close();
+    // "Mi progreso" of a student who has practised, kept in the browser.
+    for (const [name, width, height, ratio] of [['web-progress', 1024, 620, 1], ['web-progress-phone', 390, 844, 2]]) {
+        const {page: shown} = await watchedPage(browser, {width, height, ratio, locale: 'es-ES'});
+        const address = `http://127.0.0.1:${server.address().port}/?seed=2026&exercise=1`;
+        await shown.goto(address, {waitUntil: 'load'});
+        await shown.waitForFunction(() => document.documentElement.classList.contains('ready'));
+        await shown.evaluate((key, text) => localStorage.setItem(key, text), progressKey, keptProgress);
+        await shown.reload({waitUntil: 'load'});
+        await shown.waitForFunction(() => document.documentElement.classList.contains('ready'));
+        await shown.click('#Progress');
+        await shown.evaluate(() => document.activeElement.blur());
+        if (name === 'web-progress-phone')
+            await shown.$eval('#Progress', (button) => button.scrollIntoView());
+        await shown.screenshot({path: join(docs, `${name}.png`), fullPage: name === 'web-progress'});
+        await shown.evaluate(() => localStorage.clear());
+        await shown.close();
+    }
 } finally {
     await browser.close();
     server.close();

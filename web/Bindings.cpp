@@ -1,11 +1,15 @@
 // The page's one way into the core: the drill behind the two buttons and its worked
-// solution, and the drawing surface, answer boxes and catalogue as the page implements
-// them in JavaScript, with the limits of a worksheet's link and the room in an answer box.
+// solution, the student's progress and its keeper, and the drawing surface, answer boxes,
+// catalogue and progress store as the page implements them in JavaScript, with the limits
+// of a worksheet's link and the room in an answer box.
 
 #include "AnswerBoxRoom.h"
 #include "Catalogue.h"
 #include "DrawingSurface.h"
 #include "Drill.h"
+#include "Progress.h"
+#include "ProgressKeeper.h"
+#include "ProgressStore.h"
 #include "SeededExamples.h"
 #include "SeededRandomSource.h"
 #include "SolutionSteps.h"
@@ -96,6 +100,60 @@ public:
     }
 };
 
+// A ProgressStore whose calls go to a JavaScript object with the same methods; read()
+// gives {state, text}, its state one of StoredState's.
+class JsProgressStore final : public emscripten::wrapper<ProgressStore> {
+public:
+    EMSCRIPTEN_WRAPPER(JsProgressStore);
+
+    Contents read() override { return call<Contents>("read"); }
+
+    bool write(std::string_view text) override { return call<bool>("write", std::string(text)); }
+
+    void setAside() override { call<void>("setAside"); }
+};
+
+// The progress as "Mi progreso" shows it, in the drill's language: {rows, mostMade, since},
+// each row {name, right, wrong, recentAttempts, recentRight, percent (null before any
+// attempt), levelName}.
+val shownProgress(const ProgressKeeper& keeper, const Drill& drill)
+{
+    const ProgressView view = progressView(keeper.progress(), drill.textFormat());
+    val rows = val::array();
+    for (const ProgressRow& row : view.rows) {
+        val shown = val::object();
+        shown.set("name", row.name);
+        shown.set("right", row.right);
+        shown.set("wrong", row.wrong);
+        shown.set("recentAttempts", row.recentAttempts);
+        shown.set("recentRight", row.recentRight);
+        shown.set("percent", row.percent ? val(*row.percent) : val::null());
+        shown.set("levelName", row.levelName);
+        rows.call<void>("push", shown);
+    }
+    val mostMade = val::array();
+    for (const std::string& sentence : view.mostMade)
+        mostMade.call<void>("push", sentence);
+    val shown = val::object();
+    shown.set("rows", rows);
+    shown.set("mostMade", mostMade);
+    shown.set("since", view.since);
+    return shown;
+}
+
+std::string shownProgressCsv(const ProgressKeeper& keeper, const Drill& drill)
+{
+    return progressCsv(keeper.progress(), drill.textFormat());
+}
+
+// What the student should be told about the store, once, in the drill's language; empty
+// for nothing.
+std::string takeProgressNotice(ProgressKeeper& keeper, const Drill& drill)
+{
+    const auto notice = keeper.takeNotice();
+    return notice ? noticeText(*notice, drill.textFormat()) : std::string();
+}
+
 // The drill of a worksheet: its n-th new example is the sheet's n-th exercise. With a
 // seed from the clock, it is the everyday drill: SplitMix64 makes an example in a
 // fraction of the time that reseeding a Mersenne Twister takes in WebAssembly.
@@ -149,11 +207,29 @@ EMSCRIPTEN_BINDINGS(distancia_tiempo)
     emscripten::class_<DrawingSurface>("DrawingSurface").allow_subclass<JsSurface>("JsSurface");
     emscripten::class_<TextBox>("TextBox").allow_subclass<JsTextBox>("JsTextBox");
     emscripten::class_<Catalogue>("Catalogue").allow_subclass<JsCatalogue>("JsCatalogue");
+    emscripten::class_<ProgressStore>("ProgressStore").allow_subclass<JsProgressStore>("JsProgressStore");
+
+    emscripten::enum_<ProgressStore::Contents::State>("StoredState")
+        .value("Nothing", ProgressStore::Contents::State::Nothing)
+        .value("Read", ProgressStore::Contents::State::Read)
+        .value("Unreadable", ProgressStore::Contents::State::Unreadable);
+    emscripten::value_object<ProgressStore::Contents>("StoredContents")
+        .field("state", &ProgressStore::Contents::state)
+        .field("text", &ProgressStore::Contents::text);
+
+    // Read from its store once made; the store must last as long.
+    emscripten::class_<ProgressKeeper>("ProgressKeeper")
+        .constructor<ProgressStore&, std::string>()
+        .function("startAgain", &ProgressKeeper::startAgain);
+    emscripten::function("shownProgress", &shownProgress);
+    emscripten::function("progressCsv", &shownProgressCsv);
+    emscripten::function("takeProgressNotice", &takeProgressNotice);
 
     emscripten::class_<Drill>("Drill")
         .class_function("forSheet", &sheetDrill, allow_raw_pointers())
         .function("newExample", &Drill::newExample)
         .function("calculate", &Drill::calculate)
+        .function("keepProgressIn", &Drill::keepProgressIn, allow_raw_pointers())
         .function("redraw", &Drill::redraw)
         .function("retranslate", &Drill::retranslate)
         .function("showSolutionStep", &showSolutionStep)

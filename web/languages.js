@@ -5,7 +5,7 @@
 
 import {programLanguage} from './languageChoice.js';
 import {loadCatalogue} from './resources.js';
-import {gettingReadyNote, solutionTexts, translatable} from './translatable.js';
+import {gettingReadyNote, progressTexts, solutionTexts, translatable} from './translatable.js';
 import {windowDesign} from './windowDesign.js';
 
 // The chosen language's translations; a text it lacks stays Spanish.
@@ -31,6 +31,7 @@ export const pageTexts = [
     // it is not a close cognate, so that whoever does not read the language can find the way back.
     ['#LanguageLabel', null, translatable('Idioma')],
     ['#Solution', null, solutionTexts.open],
+    ['#Progress', null, progressTexts.open],
     ['#loading', null, gettingReadyNote],
 ];
 

@@ -30,7 +30,8 @@ function tooSmall() {
 
 // The controls whose text must fit the place the window gives them.
 function overflowing(form) {
-    return [...form.querySelectorAll(':scope > .label, :scope > button, #LanguageChoice, #notice, #SolutionPanel')]
+    const placed = ':scope > .label, :scope > button, #LanguageChoice, #notice, #SolutionPanel, #ProgressPanel';
+    return [...form.querySelectorAll(placed)]
         .some((element) => !element.hidden && (element.scrollWidth > element.clientWidth + slack
                                                || element.scrollHeight > element.clientHeight + slack));
 }

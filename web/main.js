@@ -1,8 +1,8 @@
 // Start-up: the window is already painted from HTML and CSS, and laid out by the page's
 // first script (early.js), which has kept any click made since; here the page takes its
-// language, the core arrives, the buttons are wired to the drill and its worked solution,
-// the graph follows the canvas's size, and a worksheet's link (?seed=S&exercise=K) opens
-// that sheet's exercise.
+// language, the core arrives, the buttons are wired to the drill, its worked solution and
+// the student's progress (kept in the browser's storage), the graph follows the canvas's
+// size, and a worksheet's link (?seed=S&exercise=K) opens that sheet's exercise.
 // Nothing here takes the focus from where the student has put it.
 
 import {AnswerBox} from './answerBox.js';
@@ -11,6 +11,8 @@ import {startEarly} from './early.js';
 import {chosenLanguage, programLanguage, rememberLanguage, rememberedLanguage} from './languageChoice.js';
 import {translated, useLanguage} from './languages.js';
 import {keepForOffline} from './offline.js';
+import {progressPanel} from './progressPanel.js';
+import {browserProgressStore, today} from './progressStore.js';
 import {loadCore} from './resources.js';
 import {solutionSteps} from './solutionSteps.js';
 
@@ -134,10 +136,12 @@ function start() {
     const catalogue = {text: (msgid) => translated(msgid)};
     let drill = null;
     let solution = null;
+    let progress = null;
     let hasExample = false;
     const language = startLanguage(() => {
         drill?.retranslate();
         solution?.retranslate();
+        progress?.retranslate();
     });
 
     // The core is fetched once the window has been painted, and clicks made while it is
@@ -164,6 +168,17 @@ function start() {
                                  {canvas, announce, layoutChanged: early.layout.changed});
         if (hasExample)
             solution.exampleShown();
+        // Counted from the first "Calcula" with typed answers, and kept from visit to visit.
+        const keeper = new core.ProgressKeeper(core.ProgressStore.implement(browserProgressStore(core.StoredState)),
+                                               today());
+        drill.keepProgressIn(keeper);
+        const tellNotice = () => {
+            const notice = core.takeProgressNotice(keeper, drill);
+            if (notice)
+                showNotice(notice);
+        };
+        tellNotice();
+        progress = progressPanel(core, keeper, drill, {tellNotice, layoutChanged: early.layout.changed});
         return drill;
     });
     // Ready, or failed and said so: either way no longer getting ready.
@@ -185,6 +200,7 @@ function start() {
         // "Calcula" does nothing before the first example, and says nothing then.
         if (!hasExample)
             return;
+        progress.counted();
         const marks = boxes.flatMap((box) => box.marks);
         const right = marks.filter((mark) => mark.right).length;
         announce(marks.length === 0
@@ -195,6 +211,12 @@ function start() {
             : translated('Líneas bien: %1. Líneas mal: %2. Las respuestas correctas están en las cajas.',
                          right, marks.length - right));
     }));
+    // The two panels take turns.
+    document.getElementById('Progress').addEventListener('click', whenReady(() => {
+        solution.close();
+        progress.toggle();
+    }));
+    document.getElementById('Solution').addEventListener('click', () => progress?.close());
     for (const button of early.takeClicks())
         button.click();
 

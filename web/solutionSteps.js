@@ -102,5 +102,10 @@ export function solutionSteps(drill, stepCount, {canvas, announce, layoutChanged
             if (step !== null)
                 writeTexts();
         },
+        // Another panel takes the room.
+        close() {
+            if (step !== null)
+                closeSolution();
+        },
     };
 }

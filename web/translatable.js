@@ -24,3 +24,10 @@ export const solutionTexts = {
 
 // A desktop text without the mark of its access key, where "&&" stands for "&" itself.
 export const withoutAccessKey = (text) => text.replace(/&(&?)/g, '$1');
+
+// "Mi progreso": its button beside the window, which names its panel too.
+export const progressTexts = {
+    // TRANSLATORS: the page's button, and the heading of its panel, that shows what the
+    // student has got right and wrong lately, skill by skill.
+    open: translatable('Mi progreso'),
+};

@@ -1,10 +1,10 @@
 // The window's controls as the page's HTML, and its measures and colours as the style
 // sheet's custom properties, from the core's design (page_design's JSON); each control
 // carries its place in twips, and page.css scales them. Also the page's own controls that
-// take turns with the window's: the worked solution's button and panel; and the page's
-// choice of language.
+// take turns with the window's: the worked solution's button and panel, and "Mi progreso"'s;
+// and the page's choice of language.
 
-import {solutionTexts, withoutAccessKey} from './translatable.js';
+import {progressTexts, solutionTexts, withoutAccessKey} from './translatable.js';
 
 // The grey of the desktop's window, behind the page.
 const windowBackground = [239, 239, 239];
@@ -46,25 +46,50 @@ function stackedOrder(controls) {
     return [...rest.slice(0, firstBox), ...answers, ...judges, ...rest.slice(firstBox)];
 }
 
-// The worked solution's button, in the room the window leaves below the total's box, clear of
-// the notice, and its panel, which while it is open covers the instructions at the bottom left
-// and any notice beside them; both read after the window's controls. In the column, the panel
-// comes right under the graph it works on, and the button after "Calcula", once the student
-// has had a go.
+// The worked solution's button and "Mi progreso"'s, one above the other in the room the
+// window leaves below the total's box, clear of the notice; all read after the window's
+// controls. The solution's panel, while it is open, covers the instructions at the bottom
+// left and any notice beside them; the progress's covers the graph, its headings and the
+// instructions, down to the notice, and leaves the buttons and the answer boxes to use (the
+// two panels take turns). In the column, the solution's panel comes
+// right under the graph it works on, and the buttons after "Calcula", once the student has
+// had a go, the progress's panel right under its button.
 const solutionButton = {name: 'Solution', kind: 'solutionButton', text: solutionTexts.open,
-                        left: 6360, top: 3900, width: 2295, height: 420};
+                        left: 6360, top: 3825, width: 2295, height: 360};
 const solutionPanel = {name: 'SolutionPanel', kind: 'solutionPanel',
                        left: 0, top: 3900, width: 6255, height: 1305};
+const progressButton = {name: 'Progress', kind: 'progressButton', text: progressTexts.open,
+                        left: 6360, top: 4230, width: 2295, height: 360};
+const progressPanel = {name: 'ProgressPanel', kind: 'progressPanel',
+                       left: 1050, top: 120, width: 5010, height: 4500};
 
-function solutionInStack(order) {
+function pageControlsInStack(order) {
     const lastButton = order.findLastIndex((control) => control.kind === 'button');
     return order.flatMap((control, n) => [control,
         ...(control.kind === 'graph' ? [solutionPanel] : []),
-        ...(n === lastButton ? [solutionButton] : [])]);
+        ...(n === lastButton ? [solutionButton, progressButton, progressPanel] : [])]);
 }
 
 // The panel's buttons, as written before the page's language is known.
 const stepButton = (id, msgid) => `<button id="${id}" type="button">${escaped(withoutAccessKey(msgid))}</button>`;
+
+// "Mi progreso"'s panel, whose texts its script writes as it opens: its heading with since
+// when it counts and its closing button, the name and date that only its printed sheet
+// shows, the table of skills, the mistakes made most, its other buttons, and the question
+// asked before starting again.
+const progressPanelContents = '<div class="top"><h2 id="ProgressHeading" tabindex="-1"></h2>'
+    + '<p id="ProgressSince"></p><button id="ProgressClose" type="button"></button></div><p class="sheet-only"><span id="ProgressName"></span><span class="blank"></span>'
+    + '<span id="ProgressDate"></span></p>'
+    + '<table><caption id="ProgressCaption"></caption><thead><tr>'
+    + '<th id="ProgressSkillHeading" scope="col"></th><th id="ProgressRecentHeading" scope="col"></th>'
+    + '<th id="ProgressLevelHeading" scope="col"></th></tr></thead><tbody></tbody></table>'
+    + '<h3 id="ProgressMistakesHeading"></h3><ol id="ProgressMistakes"></ol><p id="ProgressNoMistakes"></p>'
+    + '<div class="actions">'
+    + ['ProgressExport', 'ProgressPrint', 'ProgressStartAgain']
+        .map((id) => `<button id="${id}" type="button"></button>`).join('')
+    + '</div><dialog id="ProgressConfirm" aria-labelledby="ProgressConfirmText"><p id="ProgressConfirmText"></p>'
+    + '<div class="actions"><button id="ProgressConfirmYes" type="button"></button>'
+    + '<button id="ProgressConfirmNo" type="button"></button></div></dialog>';
 
 // Relative luminance, as WCAG reckons contrast.
 function luminance(rgb) {
@@ -119,6 +144,11 @@ function element(control, graph, overlay) {
             + stepButton('SolutionPrevious', solutionTexts.previous)
             + stepButton('SolutionNext', solutionTexts.next)
             + stepButton('SolutionClose', solutionTexts.close) + '</div></section>';
+    case 'progressButton':
+        return `<button ${placed} type="button" aria-expanded="false" `
+            + `aria-controls="${progressPanel.name}">${escaped(text)}</button>`;
+    case 'progressPanel':
+        return `<section ${placed} aria-labelledby="ProgressHeading" hidden>${progressPanelContents}</section>`;
     case 'answerBox':
         return `<div class="answer" style="${style(control)}"><div class="marks" aria-hidden="true"></div>`
             + `<textarea id="${name}" spellcheck="false" autocomplete="off"></textarea></div>`;
@@ -135,8 +165,9 @@ function element(control, graph, overlay) {
 // the script that puts them in that order and for the style sheet until it has.
 export function controlsHtml(design, overlay) {
     const graph = design.controls.find((control) => control.kind === 'graph');
-    const stacked = solutionInStack(stackedOrder(design.controls));
-    return [...windowOrder(design.controls), solutionButton, solutionPanel].map((control, n) =>
+    const stacked = pageControlsInStack(stackedOrder(design.controls));
+    return [...windowOrder(design.controls), solutionButton, solutionPanel, progressButton, progressPanel]
+        .map((control, n) =>
         element(control, graph, overlay)
         .replace(/^<(\w+)/, `$& data-window-order="${n}" data-stacked-order="${stacked.indexOf(control)}"`)
         .replace(/style="/, `$&--stacked-order: ${stacked.indexOf(control)}; `))

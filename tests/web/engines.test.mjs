@@ -1,10 +1,10 @@
 // The page's core scenarios in each engine, Chromium, Firefox ESR and WebKitGTK: opened,
 // "Nuevo Ejemplo" drawing, typed answers marked after "Calcula", a marked line's note to
 // the caret, Ctrl+Z after the program wrote, a paste cut to what fits, a worksheet's
-// link, the worked solution stepped on the graph, offline use, the choice of language,
-// and axe-core's audit against the WCAG's levels A and AA. Every engine must show the native core's examples and answers, and all
-// three the same texts, marks and notes and the same graph, to the smoothing of its
-// line's edges.
+// link, the worked solution stepped on the graph, the student's progress counted and shown,
+// offline use, the choice of language, and axe-core's audit against the WCAG's levels A and
+// AA. Every engine must show the native core's examples and answers, and all three the same
+// texts, marks and notes and the same graph, to the smoothing of its line's edges.
 
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
@@ -264,6 +264,37 @@ const scenarios = [
         assert.equal(await page.evaluate(() => document.activeElement.id), 'Solution');
         assert.equal(await description(page), sheet(2026, 1).description);
         return {sentence, marks};
+    }],
+
+    ['counts typed answers at "Calcula" in "Mi progreso", a table with a bar a skill, kept in the browser', async (page, site) => {
+        await page.goto(`${site}?seed=17&exercise=2`);
+        await firstExample(page);
+        // Counted afresh, on a page that has read no progress.
+        await page.evaluate(() => localStorage.clear());
+        await page.reload();
+        await firstExample(page);
+        try {
+            const velocities = sheet(17, 2).answers[1].split('\n');
+            await typedOver(page, 'Text2', `${velocities[0]}\nveloc 2 = 9${separator}99\n${velocities[2]}`);
+            await page.click('#Command2');
+            await page.click('#Progress');
+            await page.waitFor(() => document.querySelectorAll('#ProgressPanel tbody tr').length === 5);
+            const shown = await page.evaluate(() => ({
+                focused: document.activeElement.id,
+                rows: [...document.querySelectorAll('#ProgressPanel tbody tr')].map((row) =>
+                    [row.cells[0].textContent, row.querySelector('.count').textContent,
+                     row.querySelector('.fill')?.style.width ?? null, row.cells[2].textContent]),
+                kept: localStorage.getItem('distancia-tiempo.progreso').split('\n').slice(2, 7),
+            }));
+            assert.deepEqual(shown.rows[1], ['Velocidad al alejarse', '1 de 2', '50%', 'casi']);
+            assert.deepEqual(shown.rows[3], ['Velocidad de vuelta', '1 de 1', '100%', 'casi']);
+            await page.press('Escape');
+            await page.waitFor(() => document.getElementById('ProgressPanel').hidden);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'Progress');
+            return shown;
+        } finally {
+            await page.evaluate(() => localStorage.clear());
+        }
     }],
 
     ['breaks no WCAG 2.2 A or AA rule, before and after typed answers are marked', async (page, site) => {

@@ -20,6 +20,7 @@ import {solutionTexts, withoutAccessKey} from '../../web/translatable.js';
 import {accessibilityViolations} from './axe.mjs';
 import {launchBrowser, newExample, paths, watch, watchedPage} from './browser.mjs';
 import {nativeExamples} from './examples.mjs';
+import {keptProgress, progressKey} from './keptProgress.mjs';
 
 const focusOrder = ['Picture1', 'Command1', 'Text1', 'Command2', 'Text2', 'Text3'];
 
@@ -864,10 +865,10 @@ describe('the languages', () => {
         await (await page.$$('textarea'))[2].type('3');
         const typed = await boxes(page);
         try {
-            // From the graph, by the keyboard: past the window's six controls and "Cómo se
-            // resuelve" to the choice, then two languages down.
+            // From the graph, by the keyboard: past the window's six controls, "Cómo se
+            // resuelve" and "Mi progreso" to the choice, then two languages down.
             await page.focus('#Picture1');
-            for (let n = 0; n < 7; ++n)
+            for (let n = 0; n < 8; ++n)
                 await page.keyboard.press('Tab');
             assert.equal(await page.evaluate(() => document.activeElement.id), 'Language');
             await page.keyboard.press('ArrowDown');
@@ -1151,6 +1152,382 @@ describe('the worked solution', () => {
     });
 });
 
+describe('the progress', () => {
+    const link = '?seed=17&exercise=2';
+    const kept = keptProgress;
+    // What the table shows of the progress kept: each skill, its last attempts right, their share, its level.
+    const keptRows = [
+        ['Leer los extremos de cada tramo', '9 de 10', '90 %', 'dominado'],
+        ['Velocidad al alejarse', '5 de 10', '50 %', 'casi'],
+        ['Velocidad parado', '0 de 0', '', 'sin practicar'],
+        ['Velocidad de vuelta', '1 de 2', '50 %', 'casi'],
+        ['Distancia total', '7 de 7', '100 %', 'dominado'],
+    ];
+    const keptMistakes = [
+        'Has dado el camino recorrido (9 m de ida y 9 m de vuelta), pero al final el móvil ha vuelto al origen: está a 0 m.',
+        'Has sumado las distancias al origen del final de cada tramo, no lo que recorre el móvil en cada uno.',
+        'Has dado lo que avanza el móvil en el tramo (2 m), no su distancia al origen.',
+    ];
+    const untouched = keptRows.map(([skill]) => [skill, '0 de 0', '', 'sin practicar']);
+    const key = progressKey;
+    const today = '2026-03-05';
+    const notices = {
+        setAside: 'No se pudo leer tu progreso guardado: se ha apartado y se empieza de nuevo.',
+        newer: 'Tu progreso lo guardó una versión más nueva del programa: se ha apartado y se empieza de nuevo.',
+        cannotWrite: 'No se puede guardar tu progreso en este equipo: se cuenta solo mientras el programa esté abierto.',
+    };
+
+    const ready = (page) => page.waitForFunction(() => document.documentElement.classList.contains('ready'));
+    const stored = (page) => page.evaluate((name) => localStorage.getItem(name), key);
+    const notice = (page) => page.$eval('#notice', (element) => (element.hidden ? null : element.textContent));
+    const shownPanel = (page) => page.evaluate(() => {
+        const text = (element) => element?.textContent.replace(/\s/g, ' ') ?? '';
+        return {
+            open: !document.getElementById('ProgressPanel').hidden,
+            expanded: document.getElementById('Progress').getAttribute('aria-expanded'),
+            rows: [...document.querySelectorAll('#ProgressPanel tbody tr')].map((row) =>
+                [text(row.querySelector('th')), text(row.querySelector('.count')),
+                 text(row.querySelector('.percent')), text(row.cells[2])]),
+            fills: [...document.querySelectorAll('#ProgressPanel .fill')].map((fill) => fill.style.width),
+            mistakes: [...document.querySelectorAll('#ProgressMistakes:not([hidden]) > li')].map(text),
+            none: !document.getElementById('ProgressNoMistakes').hidden,
+            since: text(document.getElementById('ProgressSince')),
+            focused: document.activeElement.id,
+        };
+    });
+    // Until the table shows the skill's last attempts right as given.
+    const rowReads = (page, skill, count) => page.waitForFunction((name, wanted) =>
+        [...document.querySelectorAll('#ProgressPanel tbody tr')].some((row) =>
+            row.cells[0].textContent === name && row.querySelector('.count').textContent === wanted), {}, skill, count);
+
+    // A page on `query` whose browser keeps `progress` (null for nothing) when it opens, on
+    // `today` at noon; `before(page)` runs in the page ahead of its scripts each time it loads.
+    async function withProgress(progress, {query = link, before = null, ...options} = {}) {
+        const opened = await open(query, options);
+        const {page} = opened;
+        await page.evaluateOnNewDocument((day) => {
+            const noon = new Date(`${day}T12:00:00`).getTime();
+            const RealDate = Date;
+            window.Date = class extends RealDate {
+                constructor(...given) {
+                    super(...(given.length > 0 ? given : [noon]));
+                }
+
+                static now() {
+                    return noon;
+                }
+            };
+        }, today);
+        if (before)
+            await page.evaluateOnNewDocument(before);
+        // Once the page has read what it found, so that it reads the progress given afresh.
+        await ready(page);
+        await page.evaluate((name, text) => {
+            localStorage.clear();
+            if (text !== null)
+                localStorage.setItem(name, text);
+        }, key, progress);
+        await page.reload({waitUntil: 'load'});
+        await ready(page);
+        return opened;
+    }
+
+    // The velocities of exercise 17/2 typed over, the second wrong, and "Calcula" pressed:
+    // its stages 1 and 2 move away, stage 3 comes back.
+    const typedVelocities = markedVelocitiesOneWrong;
+
+    after(async () => {
+        const {page} = await open();
+        await page.evaluate(() => localStorage.clear());
+    });
+
+    it('shows each skill\'s last attempts right as a count, a patterned bar and a percentage, its level, the mistakes made most and since when', async () => {
+        const {page} = await withProgress(kept);
+        await page.click('#Progress');
+        assert.deepEqual(await shownPanel(page), {
+            open: true, expanded: 'true', rows: keptRows, fills: ['90%', '50%', '50%', '100%'],
+            mistakes: keptMistakes, none: false, since: 'Desde el 5 de marzo de 2026', focused: 'ProgressHeading',
+        });
+        const table = await page.$eval('#ProgressPanel table', (element) => ({
+            caption: element.caption.textContent,
+            columns: [...element.tHead.rows[0].cells].map((cell) => [cell.scope, cell.textContent]),
+            rowHeads: [...element.tBodies[0].rows].map((row) => [row.cells[0].tagName, row.cells[0].scope]),
+        }));
+        assert.deepEqual(table, {
+            caption: 'Lo que aciertas en tus últimos intentos de cada habilidad',
+            columns: [['col', 'Habilidad'], ['col', 'Bien en los últimos intentos'], ['col', 'Nivel']],
+            rowHeads: keptRows.map(() => ['TH', 'row']),
+        });
+        // The bar reads without colour: a frame, a hatch, and the percentage in words beside it.
+        const bar = await page.$eval('#ProgressPanel .bar', (element) => ({
+            frame: getComputedStyle(element).borderTopStyle,
+            hatch: getComputedStyle(element.firstChild).backgroundImage,
+            hidden: element.getAttribute('aria-hidden'),
+        }));
+        assert.deepEqual({...bar, hatch: bar.hatch.startsWith('repeating-linear-gradient')},
+                         {frame: 'solid', hatch: true, hidden: 'true'});
+        assert.equal(await notice(page), null);
+    });
+
+    it('counts the lines of each "Calcula" after typed answers, nothing without, keeps them across a reload, and shows them while open', async () => {
+        const {page} = await withProgress(null);
+        await firstExample(page);
+        await page.click('#Progress');
+        // Untyped answers count nothing, and nothing is kept.
+        await page.click('#Command2');
+        assert.deepEqual((await shownPanel(page)).rows, untouched);
+        assert.equal(await stored(page), null);
+        await page.reload({waitUntil: 'load'});
+        await page.click('#Progress');
+        await typedVelocities(page);
+        await rowReads(page, 'Velocidad al alejarse', '1 de 2');
+        const counted = [
+            untouched[0],
+            ['Velocidad al alejarse', '1 de 2', '50 %', 'casi'],
+            untouched[2],
+            ['Velocidad de vuelta', '1 de 1', '100 %', 'casi'],
+            untouched[4],
+        ];
+        assert.deepEqual((await shownPanel(page)).rows, counted);
+        // As the core keeps them: stage 1 right and stage 2 wrong, the way back right.
+        assert.match(await stored(page), /^distancia-tiempo progreso 1\ndesde 2026-03-05\n/);
+        assert.match(await stored(page), /\nhabilidad 1 1 1 10\n.*\nhabilidad 3 1 0 1\n/s);
+
+        await page.reload({waitUntil: 'load'});
+        await ready(page);
+        await page.click('#Progress');
+        assert.deepEqual((await shownPanel(page)).rows, counted);
+        assert.equal(await notice(page), null);
+    });
+
+    // Stores the core cannot read, and what it says of them.
+    for (const [what, text, said] of [
+        ['a corrupt', 'distancia-tiempo progreso 1\nhabilidad 9 x\n', notices.setAside],
+        ['an empty', '', notices.setAside],
+        ['a huge', `distancia-tiempo progreso 1\n${'habilidad 0 1 0 1\n'.repeat(5000)}`, notices.setAside],
+        ['a binary', '\u0000\uFFFD\uD800'.repeat(100), notices.setAside],
+        ['a newer version\'s', 'distancia-tiempo progreso 2\nhabilidad 0 1 0 1\n', notices.newer],
+    ]) {
+        it(`sets ${what} store aside, says so once, and counts anew`, async () => {
+            const {page} = await withProgress(text);
+            await page.waitForFunction(() => !document.getElementById('notice').hidden);
+            assert.equal(await notice(page), said);
+            const keys = await page.evaluate(() => Object.keys(localStorage).sort());
+            assert.deepEqual(keys, [`${key}.apartado.${today}`]);
+            assert.equal(await page.evaluate((name) => localStorage.getItem(name), keys[0]), text);
+            await page.click('#Progress');
+            assert.deepEqual((await shownPanel(page)).rows, untouched);
+            await page.reload({waitUntil: 'load'});
+            await ready(page);
+            assert.equal(await notice(page), null);
+        });
+    }
+
+    // Storage that refuses: writing (full, say), or everything (disabled, a private window).
+    for (const [what, refuse, atStart] of [
+        ['writing', () => {
+            Storage.prototype.setItem = () => { throw new DOMException('Full', 'QuotaExceededError'); };
+        }, null],
+        ['anything', () => {
+            for (const name of ['getItem', 'setItem', 'removeItem'])
+                Storage.prototype[name] = () => { throw new DOMException('Denied', 'SecurityError'); };
+        }, notices.setAside],
+    ]) {
+        it(`says once that it cannot keep the progress where the storage refuses ${what}, and counts all the same`, async () => {
+            const {page} = await withProgress(null, {before: refuse});
+            await firstExample(page);
+            assert.equal(await notice(page), atStart);
+            await typedVelocities(page);
+            const cannotWrite = atStart ? `${atStart} ${notices.cannotWrite}` : notices.cannotWrite;
+            await page.waitForFunction((text) => document.getElementById('notice').textContent === text, {}, cannotWrite);
+            await page.click('#Command1');
+            await page.type('#Text1', '1');
+            await page.click('#Command2');
+            await page.click('#Progress');
+            await rowReads(page, 'Velocidad al alejarse', '1 de 2');
+            await rowReads(page, 'Distancia total', '0 de 1');
+            assert.equal(await notice(page), cannotWrite);
+        });
+    }
+
+    it('starts again once the student says so, asked in a dialog with "Cancelar" focused', async () => {
+        const {page} = await withProgress(kept);
+        await page.click('#Progress');
+        const dialog = () => page.evaluate(() => ({
+            open: document.getElementById('ProgressConfirm').open,
+            focused: document.activeElement.id,
+            modal: document.getElementById('ProgressConfirm').matches(':modal'),
+        }));
+        for (const [answer, act] of [['Escape', () => page.keyboard.press('Escape')],
+                                     ['Cancelar', () => page.click('#ProgressConfirmNo')]]) {
+            await page.click('#ProgressStartAgain');
+            assert.deepEqual(await dialog(), {open: true, focused: 'ProgressConfirmNo', modal: true});
+            assert.equal(await page.$eval('#ProgressConfirm', (element) =>
+                document.getElementById(element.getAttribute('aria-labelledby')).textContent),
+                         '¿Borrar todo tu progreso y empezar a contar desde hoy? No se puede deshacer.');
+            await act();
+            assert.deepEqual(await dialog(), {open: false, focused: 'ProgressStartAgain', modal: false}, answer);
+            assert.deepEqual((await shownPanel(page)).rows, keptRows, `kept after ${answer}`);
+        }
+        await page.evaluate((name) => localStorage.setItem(name, ''), key);
+        await page.click('#ProgressStartAgain');
+        await page.click('#ProgressConfirmYes');
+        const shown = await shownPanel(page);
+        assert.deepEqual({...shown, focused: undefined},
+                         {open: true, expanded: 'true', rows: untouched, fills: [], mistakes: [], none: true,
+                          since: 'Desde el 5 de marzo de 2026', focused: undefined});
+        assert.equal(await stored(page), `distancia-tiempo progreso 1\ndesde ${today}\n`
+            + [0, 1, 2, 3, 4].map((skill) => `habilidad ${skill} 0 0 \n`).join(''));
+    });
+
+    it('downloads its table as CSV, in the page\'s language, and nothing leaves the browser', async () => {
+        const {page} = await withProgress(kept);
+        const folder = mkdtempSync(join(tmpdir(), 'distancia-tiempo-csv-'));
+        try {
+            const session = await page.createCDPSession();
+            await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder, eventsEnabled: true});
+            const downloaded = new Promise((done) => session.on('Browser.downloadProgress', (event) => {
+                if (event.state === 'completed')
+                    done();
+            }));
+            await page.click('#Progress');
+            await page.click('#ProgressExport');
+            await downloaded;
+            assert.deepEqual(readdirSync(folder), [`distancia-tiempo-progreso-${today}.csv`]);
+            assert.equal(readFileSync(join(folder, readdirSync(folder)[0]), 'utf8'), [
+                '\uFEFFHabilidad,Bien,Mal,Últimos intentos,Últimos bien,Porcentaje,Nivel',
+                'Leer los extremos de cada tramo,12,3,10,9,90,dominado',
+                'Velocidad al alejarse,4,6,10,5,50,casi',
+                'Velocidad parado,0,0,0,0,,sin practicar',
+                'Velocidad de vuelta,1,1,2,1,50,casi',
+                'Distancia total,7,0,7,7,100,dominado',
+                '',
+            ].join('\r\n'));
+        } finally {
+            rmSync(folder, {recursive: true, force: true});
+        }
+    });
+
+    it('prints its sheet alone, with a line for the name and the day, from its button', async () => {
+        const {page} = await withProgress(kept, {width: 1280, height: 800});
+        await page.click('#Progress');
+        await page.evaluate(() => {
+            window.printed = 0;
+            window.print = () => { window.printed += 1; };
+        });
+        await page.click('#ProgressPrint');
+        assert.equal(await page.evaluate(() => window.printed), 1);
+        const seen = () => page.evaluate(() => {
+            const shown = (element) => element.getClientRects().length > 0;
+            return {
+                form: [...document.querySelectorAll('#Form1 > *')].filter(shown).map((element) => element.id),
+                panel: [...document.querySelectorAll('#ProgressPanel *')].filter((element) => element.id && shown(element))
+                    .map((element) => element.id),
+                date: document.getElementById('ProgressDate').textContent,
+                line: getComputedStyle(document.querySelector('#ProgressPanel .blank')).borderBottomStyle,
+            };
+        });
+        const onScreen = await seen();
+        await page.emulateMediaType('print');
+        try {
+            assert.deepEqual(await seen(), {
+                form: ['ProgressPanel'],
+                panel: ['ProgressHeading', 'ProgressSince', 'ProgressName', 'ProgressDate', 'ProgressCaption',
+                        'ProgressSkillHeading', 'ProgressRecentHeading', 'ProgressLevelHeading',
+                        'ProgressMistakesHeading', 'ProgressMistakes'],
+                date: 'Fecha: 5 de marzo de 2026',
+                line: 'solid',
+            });
+            // On one page.
+            const {height} = await area(page, '#ProgressPanel');
+            assert.ok(height < 900, `${height} pixels`);
+        } finally {
+            await page.emulateMediaType(null);
+        }
+        assert.ok(onScreen.form.length > 10 && !onScreen.panel.includes('ProgressName'), JSON.stringify(onScreen));
+    });
+
+    it('closes on Escape with the focus back on its button, takes turns with the worked solution, and speaks the language chosen', async () => {
+        const {page} = await withProgress(kept);
+        await firstExample(page);
+        await page.click('#Progress');
+        await page.focus('#ProgressExport');
+        await page.keyboard.press('Escape');
+        assert.deepEqual(await shownPanel(page).then(({open, expanded, focused}) => [open, expanded, focused]),
+                         [false, 'false', 'Progress']);
+        await page.click('#Solution');
+        await page.click('#Progress');
+        assert.equal(await page.$eval('#SolutionPanel', (panel) => panel.hidden), true);
+        await page.click('#Solution');
+        assert.equal((await shownPanel(page)).open, false);
+        await page.click('#Progress');
+        try {
+            await page.select('#Language', 'en');
+            await page.waitForFunction(() => document.documentElement.lang === 'en');
+            const shown = await shownPanel(page);
+            assert.equal(shown.since, inLanguage('en', 'Desde el %1').replace('%1', 'March 5, 2026'));
+            assert.deepEqual(shown.rows.map(([skill, , , level]) => [skill, level]),
+                             keptRows.map(([skill, , , level]) => [inLanguage('en', skill), inLanguage('en', level)]));
+            assert.equal(await page.$eval('#ProgressHeading', (heading) => heading.textContent),
+                         inLanguage('en', 'Mi progreso'));
+        } finally {
+            await page.evaluate(() => localStorage.clear());
+        }
+    });
+
+    // The smallest window, and a phone.
+    for (const [width, height] of [[885, 521], [360, 740]]) {
+        it(`fits every text of every language, ${width} pixels wide, in its place`, async () => {
+            for (const code of ['es', 'ca', 'gl', 'eu', 'en']) {
+                const {page} = await withProgress(kept, {query: `?lang=${code}&seed=17&exercise=2`, width, height});
+                await page.waitForFunction((lang) => document.documentElement.lang === lang, {}, code);
+                await page.click('#Progress');
+                await frame(page);
+                await frame(page);
+                const shown = await page.evaluate(() => ({
+                    stacked: document.documentElement.classList.contains('stacked'),
+                    cut: [...document.querySelectorAll('#ProgressPanel, #ProgressPanel *')].filter((part) =>
+                        part.scrollWidth > part.clientWidth + 1 || part.scrollHeight > part.clientHeight + 1)
+                        .map((part) => part.id || part.tagName),
+                    right: document.getElementById('ProgressPanel').getBoundingClientRect().right,
+                    after: document.getElementById('ProgressPanel').getBoundingClientRect().top
+                        >= document.getElementById('Progress').getBoundingClientRect().bottom,
+                    small: [...document.querySelectorAll('#ProgressPanel button')].filter((button) =>
+                        button.getClientRects().length > 0 && button.getBoundingClientRect().height < 44)
+                        .map((button) => button.id),
+                }));
+                assert.deepEqual(shown.cut, [], code);
+                assert.ok(shown.right <= width, `${code}: ${shown.right}`);
+                if (width === 360)
+                    assert.deepEqual([shown.stacked, shown.after, shown.small], [true, true, []], code);
+                else if (code === 'es')
+                    assert.equal(shown.stacked, false, 'the panel fits the window');
+            }
+        });
+    }
+
+    it('reads in order on a phone, right under its button, and Tab goes through it', async () => {
+        const {page} = await withProgress(kept, {width: 360, height: 740, ratio: 3});
+        await page.tap('#Progress');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'ProgressHeading');
+        for (const id of ['ProgressClose', 'ProgressExport', 'ProgressPrint', 'ProgressStartAgain']) {
+            await page.keyboard.press('Tab');
+            assert.equal(await page.evaluate(() => document.activeElement.id), id);
+        }
+    });
+
+    for (const [size, viewport] of [['a desktop', {width: 1280, height: 800}], ['a phone', {width: 360, height: 740}]]) {
+        it(`breaks no WCAG 2.2 A or AA rule with the panel open, and asking to start again, on ${size}`, async () => {
+            const {page} = await withProgress(kept, viewport);
+            await page.click('#Progress');
+            const violations = await accessibilityViolations(page, 'with the panel open');
+            await page.click('#ProgressStartAgain');
+            violations.push(...await accessibilityViolations(page, 'asking to start again'));
+            assert.ok(violations.length === 0, `\n${violations.join('\n')}`);
+        });
+    }
+});
+
 describe('every student', () => {
     // Browser zoom on a 1280 by 800 screen: the viewport shrinks in CSS pixels as each
     // CSS pixel takes more of the screen's.
@@ -1259,7 +1636,7 @@ describe('every student', () => {
     it('rings the focus plainly on every control', async () => {
         const {page} = await open('', {width: 1280, height: 800});
         const window = channels(await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor));
-        for (const id of focusOrder.slice(1).concat('Language')) {
+        for (const id of focusOrder.slice(1).concat('Progress', 'Language')) {
             await page.keyboard.press('Tab');
             const ring = await page.evaluate(() => {
                 const focused = document.activeElement;
