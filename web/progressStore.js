@@ -1,8 +1,9 @@
 // The student's progress kept in the browser's storage on this device, under one key, for
 // the core's keeper (a ProgressStore): nothing of it ever leaves the browser. Storage may
-// be missing or refuse any call (disabled, a private window, full, a sandboxed frame): a
-// read that fails is unreadable, a write that fails says so, and the core tells the
-// student once.
+// be missing or refuse any call (disabled, a private window, full, a sandboxed frame).
+// Storage that cannot even be read keeps nothing this page could reach, so there is
+// nothing to set aside: it reads as empty, and the first write that fails makes the core
+// tell the student once that the progress cannot be kept.
 
 export const progressKey = 'distancia-tiempo.progreso';
 
@@ -25,7 +26,7 @@ export function browserProgressStore(states) {
                 const text = localStorage.getItem(progressKey);
                 return text === null ? {state: states.Nothing, text: ''} : {state: states.Read, text};
             } catch {
-                return {state: states.Unreadable, text: ''};
+                return {state: states.Nothing, text: ''};
             }
         },
         write(text) {

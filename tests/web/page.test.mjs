@@ -1331,7 +1331,7 @@ describe('the progress', () => {
         ['anything', () => {
             for (const name of ['getItem', 'setItem', 'removeItem'])
                 Storage.prototype[name] = () => { throw new DOMException('Denied', 'SecurityError'); };
-        }, notices.setAside],
+        }, null],
     ]) {
         it(`says once that it cannot keep the progress where the storage refuses ${what}, and counts all the same`, async () => {
             const {page} = await withProgress(null, {before: refuse});
