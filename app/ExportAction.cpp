@@ -4,9 +4,9 @@
 #include "ExportDialog.h"
 #include "ExportKind.h"
 #include "QtCatalogue.h"
+#include "SaveFileChoice.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 
@@ -41,12 +41,8 @@ void ExportAction::makeFile()
 
 QString ExportAction::chooseFile(std::uint32_t seed)
 {
-    const QLatin1String extension(m_kind.extension);
-    QString path = QFileDialog::getSaveFileName(&m_window, translated(m_kind.saveTitle),
-        defaultFileOf(m_kind, seed), translated(m_kind.fileFilter));
-    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
-        path += extension;
-    return path;
+    return chooseFileToSave(m_window, translated(m_kind.saveTitle), defaultFileOf(m_kind, seed),
+        translated(m_kind.fileFilter), QLatin1String(m_kind.extension));
 }
 
 FileWriteResult ExportAction::writeWithProgress(const QString& path, const ExportRequest& request)

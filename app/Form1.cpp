@@ -1,11 +1,13 @@
 #include "Form1.h"
 
 #include "AnswerBox.h"
+#include "FileProgressStore.h"
 #include "GraphMenu.h"
 #include "GraphRenderer.h"
 #include "PictureBox.h"
 #include "QtCatalogue.h"
 #include "QtConversions.h"
+#include "StudentProgress.h"
 #include "Twips.h"
 #include "WindowDesign.h"
 #include "WindowFont.h"
@@ -16,6 +18,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
@@ -62,7 +65,7 @@ Form1::Form1(Translations& translations, std::unique_ptr<RandomSource> random, Q
     QApplication::setFont(desktopFont);
 
     Form_Load(std::move(random));
-    addGraphMenu(*this, *Picture1, *m_drill, *Command1, translations);
+    addGraphMenu(*this, *Picture1, *m_drill, *Command1, *Command2, *m_progress, translations);
 }
 
 Form1::~Form1() = default;
@@ -142,6 +145,12 @@ void Form1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, [this] { m_progress->tellNotice(); });
+}
+
 void Form1::setZoom(int percent)
 {
     m_zoomPercent = percent;
@@ -175,6 +184,9 @@ void Form1::Form_Load(std::unique_ptr<RandomSource> random)
     boxes[Answer::DistancesAndTimes] = &Text3->textBox();
     m_drill = std::make_unique<Drill>(std::move(random), Picture1->surface(), boxes,
         TextFormat{m_catalogue, QLocale().decimalPoint().toStdString()});
+    m_progress = std::make_unique<StudentProgress>(
+        std::make_unique<FileProgressStore>(), *Picture1, m_drill->textFormat());
+    m_drill->keepProgressIn(&m_progress->keeper());
 }
 
 void Form1::Command1_Click()
@@ -185,4 +197,5 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     m_drill->calculate();
+    m_progress->tellNotice();
 }

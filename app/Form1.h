@@ -11,14 +11,16 @@
 
 class AnswerBox;
 class PictureBox;
+class StudentProgress;
 class Translations;
 class WrappingButton;
 
 // The program's one window: the graph of a random motion in three stages, the buttons
 // that make a new example and show its answers, and the three answer boxes, each in its
 // place at the window's zoom, in the language of the translations installed. The drill
-// behind the buttons is Drill's; the teacher's tools are the graph menu's (GraphMenu.h),
-// which chooses the language among the translations.
+// behind the buttons is Drill's, and counts the student's typed answers in their progress,
+// kept in the user's data folder; the teacher's tools and the student's progress are the
+// graph menu's (GraphMenu.h), which chooses the language among the translations.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -45,6 +47,8 @@ protected:
     // boxes' names, the graph and its description, and the answers "Calcula" showed, where
     // the student has not typed since. What the boxes hold otherwise stays.
     void changeEvent(QEvent* event) override;
+    // What the student must be told about their kept progress, once the window shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -56,6 +60,8 @@ private:
 
     QtCatalogue m_catalogue;
     std::unique_ptr<Drill> m_drill;
+    // After the drill, which counts in it: gone first, it writes what is still waiting.
+    std::unique_ptr<StudentProgress> m_progress;
     int m_zoomPercent = 100;
 
     PictureBox* Picture1 = nullptr;

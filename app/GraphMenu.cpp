@@ -6,6 +6,7 @@
 #include "Form1.h"
 #include "LanguageMenu.h"
 #include "PictureBox.h"
+#include "ProgressDialog.h"
 #include "SaveGraphAction.h"
 #include "SolutionDialog.h"
 #include "TranslatedAction.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr std::string_view solutionEntry = translatable("Cómo &se resuelve");
+constexpr std::string_view progressEntry = translatable("Mi &progreso");
 
 void addSeparator(QWidget& picture)
 {
@@ -27,7 +29,7 @@ void addSeparator(QWidget& picture)
 } // namespace
 
 void addGraphMenu(Form1& window, PictureBox& picture, Drill& drill, QAbstractButton& newExample,
-    Translations& translations)
+    QAbstractButton& calculate, StudentProgress& progress, Translations& translations)
 {
     picture.setContextMenuPolicy(Qt::ActionsContextMenu);
     QAction* solution = new TranslatedAction(solutionEntry, &picture);
@@ -38,6 +40,14 @@ void addGraphMenu(Form1& window, PictureBox& picture, Drill& drill, QAbstractBut
     QObject::connect(
         &newExample, &QAbstractButton::clicked, solutionDialog, &SolutionDialog::reject);
     picture.addAction(solution);
+    QAction* progressView = new TranslatedAction(progressEntry, &picture);
+    progressView->setShortcut(QKeySequence(Qt::Key_F2));
+    progressView->setShortcutContext(Qt::WindowShortcut);
+    auto* progressDialog = new ProgressDialog(progress, drill, window, &picture);
+    QObject::connect(progressView, &QAction::triggered, progressDialog, &ProgressDialog::start);
+    QObject::connect(
+        &calculate, &QAbstractButton::clicked, progressDialog, &ProgressDialog::refresh);
+    picture.addAction(progressView);
     addSeparator(picture);
     QAction* copy = new CopyGraphAction(picture);
     QAction* save = new SaveGraphAction(window, picture, drill);

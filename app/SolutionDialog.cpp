@@ -1,5 +1,6 @@
 #include "SolutionDialog.h"
 
+#include "BesideWindow.h"
 #include "Drill.h"
 #include "QtCatalogue.h"
 #include "SolutionSteps.h"
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -23,7 +23,6 @@ constexpr std::string_view nextText = translatable("&Siguiente");
 constexpr std::string_view closeText = translatable("&Cerrar");
 // Room for a step's sentence in a few lines, in the dialog's type.
 constexpr int sentenceWidthInCharacters = 60;
-constexpr int gapToWindow = 8;
 
 } // namespace
 
@@ -84,7 +83,7 @@ void SolutionDialog::start()
         return;
     }
     adjustSize();
-    placeBesideWindow();
+    placeBesideWindow(*this, m_window);
     show();
 }
 
@@ -115,20 +114,6 @@ void SolutionDialog::showStep()
         m_next->setFocus();
     else if (focusOnEnd && !m_next->isEnabled())
         m_previous->setFocus();
-}
-
-void SolutionDialog::placeBesideWindow()
-{
-    const QRect window = m_window.frameGeometry();
-    const QScreen* screen = m_window.screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const QSize frame = frameGeometry().size();
-    const QPoint right(window.right() + gapToWindow, window.top());
-    const QPoint below(window.left(), window.bottom() + gapToWindow);
-    if (room.contains(QRect(right, frame)))
-        move(right);
-    else if (room.contains(QRect(below, frame)))
-        move(below);
 }
 
 void SolutionDialog::changeEvent(QEvent* event)

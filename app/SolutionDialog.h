@@ -30,7 +30,6 @@ protected:
 private:
     void go(std::ptrdiff_t steps);
     void showStep();
-    void placeBesideWindow();
 
     Drill& m_drill;
     QWidget& m_window;

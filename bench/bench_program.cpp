@@ -1,16 +1,21 @@
 // The graph through the real picture box against plain QPainter calls, and the two
 // clicks on the offscreen window against the logic they run.
+#include "AnswerBox.h"
 #include "AnswerJudge.h"
+#include "ClockRandomSource.h"
 #include "DrawingSurface.h"
+#include "Drill.h"
 #include "ExampleGenerator.h"
 #include "ExampleSolver.h"
 #include "ExampleState.h"
 #include "Examples.h"
+#include "FileProgressStore.h"
 #include "Form1.h"
 #include "GraphRenderer.h"
 #include "PictureBox.h"
 #include "RatioReporter.h"
 #include "ResultTexts.h"
+#include "StudentProgress.h"
 #include "TextBox.h"
 #include "Translations.h"
 
@@ -20,6 +25,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -140,6 +147,28 @@ public:
     }
 };
 
+const std::vector<std::pair<const char*, QString>> typedAnswers{
+    {"Text1", QStringLiteral("recorrido total = 18 m")},
+    {"Text2", QStringLiteral("veloc 1 = 1,5\nveloc 2 = 0.5\nveloc 3 = -2,25")},
+    {"Text3", QStringLiteral("d1 = 6 m; t = 4 s\nd2 = 9 m; t = 10 s\nd3 = 0 m; t = 14 s")},
+};
+
+// Fills the window's three boxes with the typed answers, or blanks them as the program
+// does. Typing leaves an undo step, as the student's own text does; the program's text
+// none.
+void fillBoxes(const QWidget& window, bool typed)
+{
+    for (const auto& [name, text] : typedAnswers) {
+        auto* box = window.findChild<QPlainTextEdit*>(QLatin1String(name));
+        box->setPlainText(QStringLiteral(" "));
+        if (typed) {
+            QTextCursor cursor(box->document());
+            cursor.select(QTextCursor::Document);
+            cursor.insertText(text);
+        }
+    }
+}
+
 // "Calcula" on the window, in turn with answers typed into all three boxes and with the
 // boxes as the program left them; the medians of each are compared.
 void clickCalculaTypedInTurn(benchmark::State& state)
@@ -149,33 +178,65 @@ void clickCalculaTypedInTurn(benchmark::State& state)
     form.show();
     QTest::mouseClick(button(form, "Command1"), Qt::LeftButton);
     QPushButton* command2 = button(form, "Command2");
-    const std::vector<std::pair<const char*, QString>> typedAnswers{
-        {"Text1", QStringLiteral("recorrido total = 18 m")},
-        {"Text2", QStringLiteral("veloc 1 = 1,5\nveloc 2 = 0.5\nveloc 3 = -2,25")},
-        {"Text3", QStringLiteral("d1 = 6 m; t = 4 s\nd2 = 9 m; t = 10 s\nd3 = 0 m; t = 14 s")},
-    };
-    // Typing leaves an undo step, as the student's own text does; the program's text none.
-    const auto fillBoxes = [&](bool typed) {
-        for (const auto& [name, text] : typedAnswers) {
-            auto* box = form.findChild<QPlainTextEdit*>(QLatin1String(name));
-            box->setPlainText(QStringLiteral(" "));
-            if (typed) {
-                QTextCursor cursor(box->document());
-                cursor.select(QTextCursor::Document);
-                cursor.insertText(text);
-            }
-        }
-    };
     std::vector<double> typed, untyped;
     for (auto _ : state) {
-        fillBoxes(true);
+        fillBoxes(form, true);
         typed.push_back(microsecondsOf([&] { QTest::mouseClick(command2, Qt::LeftButton); }));
-        fillBoxes(false);
+        fillBoxes(form, false);
         untyped.push_back(microsecondsOf([&] { QTest::mouseClick(command2, Qt::LeftButton); }));
         state.SetIterationTime(typed.back() / 1e6);
     }
     state.counters["typed_us"] = median(typed);
     state.counters["untyped_us"] = median(untyped);
+}
+
+// "Calcula" with answers typed into all three boxes, as the window's drill runs it: in
+// turn counted in the student's progress, kept in its file as the window keeps it, and
+// not counted at all; the medians of each are compared. The file is written once the
+// event loop is free again, after the click was answered: that is timed apart. Each goes
+// first every other time, so that neither always follows the writing.
+void calculaCountingInTurn(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    QWidget window;
+    auto* picture = new PictureBox(Qt::white, &window);
+    picture->setGeometry(0, 0, 301, 189);
+    AnswerBoxes boxes;
+    const std::pair<Answer, const char*> boxNames[] = {{Answer::TotalDistance, "Text1"},
+        {Answer::Velocities, "Text2"}, {Answer::DistancesAndTimes, "Text3"}};
+    for (const auto& [answer, name] : boxNames) {
+        auto* box = new AnswerBox(&window);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(310, 70 * int(answer), 270, 65);
+        boxes[answer] = &box->textBox();
+    }
+    window.show();
+    Drill drill(std::make_unique<ClockRandomSource>(), picture->surface(), boxes,
+        {spanishCatalogue(), "."});
+    StudentProgress progress(
+        std::make_unique<FileProgressStore>(folder.filePath(QStringLiteral("progreso.txt"))),
+        window, drill.textFormat());
+    drill.newExample();
+    std::vector<double> counting, notCounting, keeping;
+    const auto calculate = [&](ProgressKeeper* keeper, std::vector<double>& times) {
+        drill.keepProgressIn(keeper);
+        fillBoxes(window, true);
+        times.push_back(microsecondsOf([&] { drill.calculate(); }));
+        return microsecondsOf([] { QCoreApplication::processEvents(); });
+    };
+    bool countingFirst = true;
+    for (auto _ : state) {
+        if (!countingFirst)
+            calculate(nullptr, notCounting);
+        keeping.push_back(calculate(&progress.keeper(), counting));
+        if (countingFirst)
+            calculate(nullptr, notCounting);
+        countingFirst = !countingFirst;
+        state.SetIterationTime(counting.back() / 1e6);
+    }
+    state.counters["counting_us"] = median(counting);
+    state.counters["not_counting_us"] = median(notCounting);
+    state.counters["keeping_us"] = median(keeping);
 }
 
 // A megabyte pasted into the velocities box and "Calcula" pressed, in turn as one line
@@ -267,6 +328,8 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The windows' progress goes to Qt's test folders, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
 
     benchmark::RegisterBenchmark("drawGraph", drawGraphInTurn)->UseManualTime()->Iterations(20000);
@@ -276,6 +339,9 @@ int main(int argc, char* argv[])
     benchmark::RegisterBenchmark("click_Calcula_typed", clickCalculaTypedInTurn)
         ->UseManualTime()
         ->Iterations(5000);
+    benchmark::RegisterBenchmark("Calcula_counting", calculaCountingInTurn)
+        ->UseManualTime()
+        ->Iterations(2000);
     benchmark::RegisterBenchmark("paste_megabyte_Calcula", pasteAndCalculaInTurn)
         ->UseManualTime()
         ->Iterations(200);
@@ -294,6 +360,10 @@ int main(int argc, char* argv[])
         "logic_generate_solve_texts", "none, reported");
     reporter.printRatio("\"Calcula\" click with typed answers / without",
         "click_Calcula_typed:typed_us", "click_Calcula_typed:untyped_us", "<= 1.2x");
+    reporter.printRatio("\"Calcula\" with typed answers, counting included / without",
+        "Calcula_counting:counting_us", "Calcula_counting:not_counting_us", "<= 1.1x");
+    reporter.printRatio("then the file written, once the event loop is free / \"Calcula\"",
+        "Calcula_counting:keeping_us", "Calcula_counting:not_counting_us", "none, reported");
     reporter.printRatio("paste of 1 MB + \"Calcula\": one line / 60-character lines",
         "paste_megabyte_Calcula:one_line_us", "paste_megabyte_Calcula:lines_us", "<= 1.2x");
     reporter.printRatio("judging a typical typed box / generator + solver + texts",

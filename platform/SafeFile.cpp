@@ -152,3 +152,11 @@ FileWriteResult writeFileSafely(const QString& path, const std::function<bool(QI
         return failureOf(file, path, errno);
     return {};
 }
+
+FileWriteResult writeBytesSafely(const QString& path, std::string_view bytes)
+{
+    return writeFileSafely(path, [bytes](QIODevice& device) {
+        return device.write(bytes.data(), static_cast<qint64>(bytes.size()))
+            == static_cast<qint64>(bytes.size());
+    });
+}

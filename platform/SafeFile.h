@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 class QIODevice;
 
@@ -18,3 +19,5 @@ struct FileWriteResult {
 
 // `write` fills the device and answers false to cancel.
 FileWriteResult writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write);
+// The same with bytes already made.
+FileWriteResult writeBytesSafely(const QString& path, std::string_view bytes);

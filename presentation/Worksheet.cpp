@@ -6,6 +6,7 @@
 #include "Placeholders.h"
 #include "SeededExamples.h"
 #include "SolutionSteps.h"
+#include "WrappedText.h"
 
 #include <algorithm>
 #include <string>
@@ -56,33 +57,6 @@ std::vector<std::string> linesOf(const std::string& text, std::string_view lineE
          start = end + lineEnd.size())
         lines.push_back(text.substr(start, end - start));
     lines.push_back(text.substr(start));
-    return lines;
-}
-
-// The text in lines no wider than `width` as the pages measure it, broken between words;
-// a word wider than a whole line has one to itself.
-std::vector<std::string> wrapped(
-    const std::string& text, int width, const PageWriter& pages, Style style)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t space = std::min(text.find(' ', start), text.size());
-        const std::string word = text.substr(start, space - start);
-        std::string longer = line;
-        if (!longer.empty())
-            longer += ' ';
-        longer += word;
-        if (!line.empty() && pages.textWidth(longer, style) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-        start = space + 1;
-    }
-    lines.push_back(line);
     return lines;
 }
 

@@ -68,6 +68,8 @@ private slots:
     {
         QFETCH(unsigned, seed);
         QLocale::setDefault(QLocale::c());
+        // The progress it counts goes to Qt's test folders, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
         std::mt19937 rng(seed);
         const auto below = [&](int n) { return int(rng() % unsigned(n)); };
 

@@ -116,9 +116,10 @@ private slots:
             if (!action->isSeparator())
                 texts << action->text();
         QCOMPARE(texts,
-            QStringList({"Cómo &se resuelve", "&Copiar gráfica", "&Guardar gráfica como…",
-                "&Hoja de ejercicios…", "Cuestionario para el aula &virtual…", "&Ampliar",
-                "&Reducir", "&Tamaño original", "&Idioma"}));
+            QStringList(
+                {"Cómo &se resuelve", "Mi &progreso", "&Copiar gráfica", "&Guardar gráfica como…",
+                    "&Hoja de ejercicios…", "Cuestionario para el aula &virtual…", "&Ampliar",
+                    "&Reducir", "&Tamaño original", "&Idioma"}));
         QCOMPARE(
             m_window->control<QWidget>("Picture1")->contextMenuPolicy(), Qt::ActionsContextMenu);
         QVERIFY(!m_window->menuAction("&Copiar gráfica")->isEnabled());
@@ -164,7 +165,7 @@ private slots:
         } else {
             QTest::keyClick(picture, Qt::Key_F10, Qt::ShiftModifier);
         }
-        QCOMPARE(shown.size(), 9);
+        QCOMPARE(shown.size(), 10);
         QCOMPARE(shown.first(), "Cómo &se resuelve");
     }
 

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -17,14 +18,44 @@
 
 // The real window, driven as a student or a teacher drives it: its controls found by
 // name, buttons clicked, answers typed, the graph's menu entries, and what the drawing
-// area and the boxes show. Every example comes from numbers the test scripts.
+// area and the boxes show. Every example comes from numbers the test scripts. The
+// student's progress is kept in Qt's test folder of the program's data, never the
+// user's own, and starts afresh unless the test keeps what an earlier window, or the test
+// itself, left there.
 class WindowDriver {
 public:
-    explicit WindowDriver(Translations& translations)
+    enum class KeptProgress { Forgotten, AsLeft };
+
+    explicit WindowDriver(Translations& translations, KeptProgress kept = KeptProgress::Forgotten)
     {
+        if (kept == KeptProgress::Forgotten)
+            forgetProgress();
         auto random = std::make_unique<ScriptedRandomSource>(numbersFor(4, 6, 10, 9, 14));
         m_random = random.get();
+        // The window takes its progress file's place as it is made. Qt's test folders
+        // stay on for that only: the language setting stays where each test puts it.
+        QStandardPaths::setTestModeEnabled(true);
         m_form = std::make_unique<Form1>(translations, std::move(random));
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    // The folder the window keeps the student's progress in.
+    static QString progressFolder()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QStandardPaths::setTestModeEnabled(false);
+        return folder;
+    }
+
+    // Removes whatever is in the progress folder's place.
+    static void forgetProgress()
+    {
+        const QString folder = progressFolder();
+        if (QFileInfo(folder).isDir())
+            QDir(folder).removeRecursively();
+        else
+            QFile::remove(folder);
     }
 
     Form1& form() const { return *m_form; }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ProgressKeeper.h"
+#include "ProgressStore.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QWidget;
+struct TextFormat;
+
+// The student's progress on this computer: read from its store when the window opens,
+// counted by the drill, started again by the student, and what the student must be told
+// about its store (set aside, cannot be written) shown once, beside the window, in a
+// message box that leaves the drill free. Writing the file waits until the click that
+// counted has been answered and the event loop is free again, so that "Calcula" is as
+// quick as ever; what is still waiting is written when this goes, as the window closes,
+// so that a normal exit loses no count.
+class StudentProgress : public QObject {
+    Q_OBJECT
+
+public:
+    StudentProgress(std::unique_ptr<ProgressStore> store, QWidget& owner, const TextFormat& format);
+    ~StudentProgress() override;
+
+    ProgressKeeper& keeper() { return m_keeper; }
+    const Progress& progress() const { return m_keeper.progress(); }
+    // Nothing counted, from today.
+    void startAgain();
+    // The keeper's notice, if it has one.
+    void tellNotice();
+
+private:
+    // Today on the computer's clock, as the keeper writes a day (year-month-day).
+    static std::string today();
+
+    // The store the keeper writes into: it holds the text for the file.
+    class WaitingWrite final : public ProgressStore {
+    public:
+        explicit WaitingWrite(StudentProgress& owner)
+            : m_owner(owner)
+        {
+        }
+        Contents read() override;
+        bool write(std::string_view text) override;
+        void setAside() override;
+
+    private:
+        StudentProgress& m_owner;
+    };
+
+    void writeWaiting();
+    void tell(ProgressKeeper::Notice notice);
+
+    std::unique_ptr<ProgressStore> m_store;
+    QWidget& m_owner;
+    const TextFormat& m_format;
+    WaitingWrite m_waitingWrite{*this};
+    std::optional<std::string> m_waiting;
+    bool m_cannotWrite = false;
+    bool m_cannotWriteTold = false;
+    ProgressKeeper m_keeper;
+};
