@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <sstream>
 
 namespace {
 
@@ -14,6 +13,8 @@ constexpr std::string_view storeHeading = "distancia-tiempo progreso ";
 constexpr int storeVersion = 1;
 // Far more than any store this program writes: anything longer is not one of its stores.
 constexpr std::size_t largestStore = 64 * 1024;
+// Room for the longest store written: every count at its largest.
+constexpr std::size_t largestStoreWritten = 1024;
 // The largest time and distance a kept example may have, for a sentence to quote.
 constexpr int largestExampleValue = 1000;
 
@@ -236,28 +237,44 @@ std::string levelName(Level level, const TextFormat& format)
     return format.text(levelNames[static_cast<std::size_t>(level)]);
 }
 
+// Written on every counting "Calcula", so built by appending, without a stream's locale.
 std::string storedProgress(const Progress& progress)
 {
-    std::ostringstream out;
-    out << storeHeading << storeVersion << "\ndesde " << progress.since << '\n';
+    std::string out;
+    out.reserve(largestStoreWritten);
+    const auto field = [&out](std::uint64_t value) {
+        out += ' ';
+        out += std::to_string(value);
+    };
+    out += storeHeading;
+    out += std::to_string(storeVersion);
+    out += "\ndesde ";
+    out += progress.since;
     for (std::size_t index = 0; index < skillCount; ++index) {
         const SkillRecord& skill = progress.skills[index];
-        out << "habilidad " << index << ' ' << skill.right << ' ' << skill.wrong << ' ';
+        out += "\nhabilidad";
+        field(index);
+        field(skill.right);
+        field(skill.wrong);
+        out += ' ';
         for (const bool right : skill.recent)
-            out << (right ? '1' : '0');
-        out << '\n';
+            out += right ? '1' : '0';
     }
     for (std::size_t index = 0; index < mistakeCount; ++index) {
         const MistakeRecord& mistake = progress.mistakes[index];
         if (mistake.count == 0)
             continue;
-        out << "error " << index << ' ' << mistake.count << ' ' << static_cast<int>(mistake.answer)
-            << ' ' << mistake.line;
+        out += "\nerror";
+        field(index);
+        field(mistake.count);
+        field(static_cast<std::uint64_t>(mistake.answer));
+        field(mistake.line);
         for (const std::int16_t value : mistake.example)
-            out << ' ' << value;
-        out << ' ' << (mistake.atRest ? 1 : 0) << '\n';
+            field(static_cast<std::uint64_t>(value));
+        field(mistake.atRest);
     }
-    return out.str();
+    out += '\n';
+    return out;
 }
 
 StoredProgressReading readStoredProgress(std::string_view text)
