@@ -7,8 +7,6 @@ namespace {
 
 constexpr int gapToWindow = 8;
 
-} // namespace
-
 void placeBesideWindow(QWidget& dialog, const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
@@ -21,4 +19,18 @@ void placeBesideWindow(QWidget& dialog, const QWidget& window)
         dialog.move(right);
     else if (room.contains(QRect(below, size)))
         dialog.move(below);
+}
+
+} // namespace
+
+void showBesideWindow(QWidget& dialog, const QWidget& window)
+{
+    if (dialog.isVisible()) {
+        dialog.raise();
+        dialog.activateWindow();
+        return;
+    }
+    dialog.adjustSize();
+    placeBesideWindow(dialog, window);
+    dialog.show();
 }

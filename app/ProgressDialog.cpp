@@ -148,14 +148,7 @@ void ProgressDialog::start()
 {
     showProgress();
     m_table->setFocus();
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    adjustSize();
-    placeBesideWindow(*this, m_window);
-    show();
+    showBesideWindow(*this, m_window);
 }
 
 void ProgressDialog::refresh()

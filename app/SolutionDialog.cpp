@@ -77,14 +77,7 @@ void SolutionDialog::start()
     m_step = 0;
     showStep();
     m_next->setFocus();
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    adjustSize();
-    placeBesideWindow(*this, m_window);
-    show();
+    showBesideWindow(*this, m_window);
 }
 
 void SolutionDialog::go(std::ptrdiff_t steps)

@@ -269,7 +269,10 @@ std::string workedAnswer(
 std::vector<Mistake> namedMistakes(Answer answer, const ExampleState& example, std::size_t line,
     const std::vector<TypedNumber>& typed, const EndReadings& readings)
 {
-    if (answer == Answer::Velocities && followedReadings(typed, readings, line))
+    std::optional<StageReadings> own;
+    if (answer == Answer::Velocities)
+        own = followedReadings(typed, readings, line);
+    if (own)
         return {};
     return mistakesMade(typed, mistakesOf(answer, example, line));
 }

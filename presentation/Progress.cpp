@@ -101,7 +101,9 @@ bool readSkill(const std::vector<std::string_view>& fields, Progress& progress)
     const auto index = number(fields[1], skillCount - 1);
     const auto right = number(fields[2], UINT32_MAX);
     const auto wrong = number(fields[3], UINT32_MAX);
-    const std::string_view recent = fields.size() == 5 ? fields[4] : std::string_view();
+    std::string_view recent;
+    if (fields.size() == 5)
+        recent = fields[4];
     if (!index || !right || !wrong || recent.size() > keptAttempts
         || recent.find_first_not_of("01") != std::string_view::npos)
         return false;

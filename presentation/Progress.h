@@ -40,8 +40,6 @@ struct SkillRecord {
     std::uint32_t wrong = 0;
     // The last attempts, oldest first: true for right.
     std::vector<bool> recent;
-
-    friend bool operator==(const SkillRecord&, const SkillRecord&) = default;
 };
 
 // A mistake's count, and where it was last made, so that its sentence can quote that
@@ -52,8 +50,6 @@ struct MistakeRecord {
     std::size_t line = 0;
     std::array<std::int16_t, 5> example{}; // t1, d1, t2, d2, t3
     bool atRest = false;
-
-    friend bool operator==(const MistakeRecord&, const MistakeRecord&) = default;
 };
 
 struct Progress {
@@ -61,8 +57,6 @@ struct Progress {
     std::string since;
     std::array<SkillRecord, skillCount> skills{};
     std::array<MistakeRecord, mistakeCount> mistakes{};
-
-    friend bool operator==(const Progress&, const Progress&) = default;
 };
 
 // The skill an answer line of the example practises.

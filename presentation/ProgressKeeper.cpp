@@ -48,7 +48,8 @@ std::optional<ProgressKeeper::Notice> ProgressKeeper::takeNotice()
 
 void ProgressKeeper::keep()
 {
-    if (m_store.write(storedProgress(m_progress)) || m_writeFailed)
+    const std::string text = storedProgress(m_progress);
+    if (m_store.write(text) || m_writeFailed)
         return;
     m_writeFailed = true;
     m_notice = Notice::CannotWrite;

@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(inDialog<QLabel>("since")->text(), "Desde el " + today());
         Progress nothing;
         nothing.since = QDate::currentDate().toString(Qt::ISODate).toStdString();
-        QCOMPARE(kept(), nothing);
+        QCOMPARE(storedProgress(kept()), storedProgress(nothing));
     }
 
     // Both exports, written whole where the student chooses, the extension added when the

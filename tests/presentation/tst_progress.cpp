@@ -147,7 +147,7 @@ private slots:
         countJudgedLines(progress, atRest, attempt("v:1:R t:0:W:10"));
         const StoredProgressReading reading = readStoredProgress(storedProgress(progress));
         QCOMPARE(int(reading.problem), int(StoredProgressReading::Problem::None));
-        QVERIFY(reading.progress == progress);
+        QCOMPARE(storedProgress(reading.progress), storedProgress(progress));
     }
 
     void unreadableStores_data()
@@ -167,6 +167,26 @@ private slots:
         QTest::addRow("skill out of range") << good + "habilidad 5 1 1 10\n" << unreadable;
         QTest::addRow("count too large") << good + "habilidad 0 4294967296 0 \n" << unreadable;
         QTest::addRow("negative count") << good + "habilidad 0 -1 0 \n" << unreadable;
+        QTest::addRow("count with letters") << good + "habilidad 0 1x 0 \n" << unreadable;
+        QTest::addRow("wrong count bad") << good + "habilidad 0 1 x \n" << unreadable;
+        QTest::addRow("skill line too short") << good + "habilidad 0 1\n" << unreadable;
+        QTest::addRow("day line too long") << good + "desde 2026-12-13 hoy\n" << unreadable;
+        QTest::addRow("day with slashes") << "distancia-tiempo progreso 1\ndesde 2026/12/13\n"
+                                          << unreadable;
+        QTest::addRow("day with a sign") << "distancia-tiempo progreso 1\ndesde 2026-1+-13\n"
+                                         << unreadable;
+        QTest::addRow("day with a letter") << "distancia-tiempo progreso 1\ndesde 2026-1a-13\n"
+                                           << unreadable;
+        QTest::addRow("mistake line too short") << good + "error 0 1 1 1 7 8 18 13 22\n"
+                                                << unreadable;
+        QTest::addRow("mistake's count bad") << good + "error 0 x 1 1 7 8 18 13 22 0\n"
+                                             << unreadable;
+        QTest::addRow("mistake's answer out of range") << good + "error 0 1 3 1 7 8 18 13 22 0\n"
+                                                       << unreadable;
+        QTest::addRow("mistake's rest flag not 0 or 1") << good + "error 0 1 1 1 7 8 18 13 22 2\n"
+                                                        << unreadable;
+        QTest::addRow("last time not after the second") << good + "error 0 1 1 1 7 8 18 13 18 0\n"
+                                                        << unreadable;
         QTest::addRow("attempts not 0 or 1") << good + "habilidad 0 1 0 2\n" << unreadable;
         QTest::addRow("eleven attempts") << good + "habilidad 0 11 0 11111111111\n" << unreadable;
         QTest::addRow("odd day") << "distancia-tiempo progreso 1\ndesde ayer\n" << unreadable;
@@ -181,6 +201,21 @@ private slots:
                                                     << unreadable;
         QTest::addRow("Windows line ends") << good + "habilidad 0 1 0 1\r\n" << unreadable;
         QTest::addRow("huge") << good + QString(70000, 'x') << unreadable;
+    }
+
+    // Lines a store may hold as written by hand: a skill without its attempts, no day.
+    void readableByHand()
+    {
+        const StoredProgressReading reading
+            = readStoredProgress("distancia-tiempo progreso 1\ndesde \nhabilidad 4 3 1\n");
+        QCOMPARE(int(reading.problem), int(StoredProgressReading::Problem::None));
+        QCOMPARE(reading.progress.skills[4].right, 3u);
+        QVERIFY(reading.progress.skills[4].recent.empty());
+        MemoryStore store;
+        store.kept = {ProgressStore::Contents::State::Read,
+            "distancia-tiempo progreso 1\ndesde \nhabilidad 4 3 1\n"};
+        // A store without its day counts from today.
+        QCOMPARE(ProgressKeeper(store, "2026-12-13").progress().since, "2026-12-13");
     }
 
     void unreadableStores()
@@ -205,7 +240,8 @@ private slots:
         QCOMPARE(again.progress().since, "2026-12-01");
         QCOMPARE(figures(again.progress().skills[4]), "1/0 1 almost");
         again.startAgain("2026-12-13");
-        QCOMPARE(ProgressKeeper(store, "2026-12-14").progress(), (Progress{"2026-12-13", {}, {}}));
+        QCOMPARE(storedProgress(ProgressKeeper(store, "2026-12-14").progress()),
+            storedProgress(Progress{"2026-12-13", {}, {}}));
     }
 
     void keeperSetsAsideWhatItCannotRead_data()
@@ -230,7 +266,7 @@ private slots:
         store.kept = {static_cast<ProgressStore::Contents::State>(state), text.toStdString()};
         ProgressKeeper keeper(store, "2026-12-13");
         QCOMPARE(store.setAsideText, text.toStdString());
-        QCOMPARE(keeper.progress(), (Progress{"2026-12-13", {}, {}}));
+        QCOMPARE(storedProgress(keeper.progress()), storedProgress(Progress{"2026-12-13", {}, {}}));
         QCOMPARE(int(keeper.takeNotice().value()), notice);
         QVERIFY(!keeper.takeNotice());
     }
