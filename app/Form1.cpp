@@ -48,7 +48,8 @@ QLabel* newLabel(QWidget* form, const ControlDesign& design)
 
 } // namespace
 
-Form1::Form1(Translations& translations, std::unique_ptr<RandomSource> random, QWidget* parent)
+Form1::Form1(Translations& translations, std::unique_ptr<RandomSource> random,
+    std::function<QDate()> calendar, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -64,7 +65,7 @@ Form1::Form1(Translations& translations, std::unique_ptr<RandomSource> random, Q
     createControls();
     QApplication::setFont(desktopFont);
 
-    Form_Load(std::move(random));
+    Form_Load(std::move(random), std::move(calendar));
     addGraphMenu(*this, *Picture1, *m_drill, *Command1, *Command2, *m_progress, translations);
 }
 
@@ -176,7 +177,7 @@ QSize Form1::clientSize(int percent)
 
 // The numbers are written with the decimal separator of the user's regional settings,
 // taken once.
-void Form1::Form_Load(std::unique_ptr<RandomSource> random)
+void Form1::Form_Load(std::unique_ptr<RandomSource> random, std::function<QDate()> calendar)
 {
     AnswerBoxes boxes;
     boxes[Answer::TotalDistance] = &Text1->textBox();
@@ -184,8 +185,8 @@ void Form1::Form_Load(std::unique_ptr<RandomSource> random)
     boxes[Answer::DistancesAndTimes] = &Text3->textBox();
     m_drill = std::make_unique<Drill>(std::move(random), Picture1->surface(), boxes,
         TextFormat{m_catalogue, QLocale().decimalPoint().toStdString()});
-    m_progress = std::make_unique<StudentProgress>(
-        std::make_unique<FileProgressStore>(), *Picture1, m_drill->textFormat());
+    m_progress = std::make_unique<StudentProgress>(std::make_unique<FileProgressStore>(), *Picture1,
+        m_drill->textFormat(), std::move(calendar));
     m_drill->keepProgressIn(&m_progress->keeper());
 }
 

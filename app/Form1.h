@@ -4,8 +4,10 @@
 #include "Drill.h"
 #include "QtCatalogue.h"
 
+#include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -25,9 +27,11 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
+    // The examples come from `random` and the days the progress counts from `calendar`:
+    // the clock's, unless a test sets them.
     explicit Form1(Translations& translations,
         std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(),
-        QWidget* parent = nullptr);
+        std::function<QDate()> calendar = &QDate::currentDate, QWidget* parent = nullptr);
     ~Form1() override;
 
     const ExampleState& example() const { return m_drill->example(); }
@@ -54,7 +58,7 @@ private:
     void createControls();
     template <typename Control> Control* child(std::string_view name) const;
     void showTexts();
-    void Form_Load(std::unique_ptr<RandomSource> random);
+    void Form_Load(std::unique_ptr<RandomSource> random, std::function<QDate()> calendar);
     void Command1_Click();
     void Command2_Click();
 

@@ -10,7 +10,6 @@
 #include "ShareBarDelegate.h"
 #include "StudentProgress.h"
 
-#include <QDate>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,7 +25,7 @@ struct ProgressExport {
     std::string_view file;
     std::string_view filter;
     const char* extension;
-    FileWriteResult (*write)(const QString&, const Progress&, const TextFormat&);
+    FileWriteResult (*write)(const QString&, const StudentProgress&, const TextFormat&);
 };
 
 namespace {
@@ -43,14 +42,16 @@ constexpr std::string_view notExported = translatable("No se pudo exportar el pr
 
 enum Column { SkillColumn, RecentColumn, ShareColumn, LevelColumn, ColumnCount };
 
-FileWriteResult writePdf(const QString& path, const Progress& progress, const TextFormat& format)
+FileWriteResult writePdf(
+    const QString& path, const StudentProgress& progress, const TextFormat& format)
 {
-    return writeProgressPdf(path, progress, format, QDate::currentDate());
+    return writeProgressPdf(path, progress.progress(), format, progress.today());
 }
 
-FileWriteResult writeCsv(const QString& path, const Progress& progress, const TextFormat& format)
+FileWriteResult writeCsv(
+    const QString& path, const StudentProgress& progress, const TextFormat& format)
 {
-    return writeBytesSafely(path, progressCsv(progress, format));
+    return writeBytesSafely(path, progressCsv(progress.progress(), format));
 }
 
 const ProgressExport pdfExport{
@@ -209,7 +210,7 @@ void ProgressDialog::exportAs(const ProgressExport& kind)
         translated(kind.filter), QLatin1String(kind.extension));
     if (path.isEmpty())
         return;
-    const FileWriteResult result = kind.write(path, m_progress.progress(), m_drill.textFormat());
+    const FileWriteResult result = kind.write(path, m_progress, m_drill.textFormat());
     if (result.outcome == FileWriteResult::Outcome::Failed)
         QMessageBox::warning(this, translated(notExported), result.message);
 }

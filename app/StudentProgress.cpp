@@ -13,12 +13,13 @@ constexpr std::string_view noticeTitle = translatable("Mi progreso");
 
 } // namespace
 
-StudentProgress::StudentProgress(
-    std::unique_ptr<ProgressStore> store, QWidget& owner, const TextFormat& format)
-    : m_store(std::move(store))
+StudentProgress::StudentProgress(std::unique_ptr<ProgressStore> store, QWidget& owner,
+    const TextFormat& format, Calendar calendar)
+    : m_calendar(std::move(calendar))
+    , m_store(std::move(store))
     , m_owner(owner)
     , m_format(format)
-    , m_keeper(m_waitingWrite, today())
+    , m_keeper(m_waitingWrite, day())
 {
 }
 
@@ -30,7 +31,7 @@ StudentProgress::~StudentProgress()
 
 void StudentProgress::startAgain()
 {
-    m_keeper.startAgain(today());
+    m_keeper.startAgain(day());
 }
 
 void StudentProgress::tellNotice()
@@ -39,9 +40,9 @@ void StudentProgress::tellNotice()
         tell(*notice);
 }
 
-std::string StudentProgress::today()
+std::string StudentProgress::day() const
 {
-    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return today().toString(Qt::ISODate).toStdString();
 }
 
 ProgressStore::Contents StudentProgress::WaitingWrite::read()

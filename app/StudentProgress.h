@@ -3,8 +3,10 @@
 #include "ProgressKeeper.h"
 #include "ProgressStore.h"
 
+#include <QDate>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,19 +25,24 @@ class StudentProgress : public QObject {
     Q_OBJECT
 
 public:
-    StudentProgress(std::unique_ptr<ProgressStore> store, QWidget& owner, const TextFormat& format);
+    // Today's date: the computer's clock, or the day a test sets.
+    using Calendar = std::function<QDate()>;
+
+    StudentProgress(std::unique_ptr<ProgressStore> store, QWidget& owner, const TextFormat& format,
+        Calendar calendar);
     ~StudentProgress() override;
 
     ProgressKeeper& keeper() { return m_keeper; }
     const Progress& progress() const { return m_keeper.progress(); }
     // Nothing counted, from today.
     void startAgain();
+    QDate today() const { return m_calendar(); }
     // The keeper's notice, if it has one.
     void tellNotice();
 
 private:
-    // Today on the computer's clock, as the keeper writes a day (year-month-day).
-    static std::string today();
+    // Today as the keeper writes a day (year-month-day).
+    std::string day() const;
 
     // The store the keeper writes into: it holds the text for the file.
     class WaitingWrite final : public ProgressStore {
@@ -55,6 +62,7 @@ private:
     void writeWaiting();
     void tell(ProgressKeeper::Notice notice);
 
+    Calendar m_calendar;
     std::unique_ptr<ProgressStore> m_store;
     QWidget& m_owner;
     const TextFormat& m_format;

@@ -62,7 +62,7 @@ QStringList rowsOf(const Progress& progress, const TextFormat& format)
 
 QString today()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QLocale().toString(WindowDriver::today(), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -223,9 +223,15 @@ private slots:
         const QStringList headings{"Habilidad", "Últimos intentos", "Aciertos", "Nivel"};
         for (int column = 0; column < 4; ++column) {
             QAccessibleTableCellInterface* cell = grid->cellAt(1, column)->tableCellInterface();
+            // Qt makes these header cells afresh for the caller, who owns them.
             const QList<QAccessibleInterface*> heads = cell->columnHeaderCells();
-            QCOMPARE(heads.size(), 1);
-            QCOMPARE(heads.first()->text(QAccessible::Name), headings[column]);
+            const QString heading = heads.value(0) ? heads.first()->text(QAccessible::Name) : "";
+            const auto count = heads.size();
+            for (QAccessibleInterface* head : heads)
+                QAccessible::deleteAccessibleInterface(
+                    QAccessible::registerAccessibleInterface(head));
+            QCOMPARE(count, 1);
+            QCOMPARE(heading, headings[column]);
         }
         QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), "–");
     }
@@ -366,7 +372,7 @@ private slots:
         QCOMPARE(inDialog<QLabel>("mistakes")->text(), "Todavía no se ha contado ningún error.");
         QCOMPARE(inDialog<QLabel>("since")->text(), "Desde el " + today());
         Progress nothing;
-        nothing.since = QDate::currentDate().toString(Qt::ISODate).toStdString();
+        nothing.since = "2026-12-13";
         QCOMPARE(storedProgress(kept()), storedProgress(nothing));
     }
 

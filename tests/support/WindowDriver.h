@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QFileDialog>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -26,6 +27,9 @@ class WindowDriver {
 public:
     enum class KeptProgress { Forgotten, AsLeft };
 
+    // The day every window under test takes as today.
+    static QDate today() { return {2026, 12, 13}; }
+
     explicit WindowDriver(Translations& translations, KeptProgress kept = KeptProgress::Forgotten)
     {
         if (kept == KeptProgress::Forgotten)
@@ -35,7 +39,7 @@ public:
         // The window takes its progress file's place as it is made. Qt's test folders
         // stay on for that only: the language setting stays where each test puts it.
         QStandardPaths::setTestModeEnabled(true);
-        m_form = std::make_unique<Form1>(translations, std::move(random));
+        m_form = std::make_unique<Form1>(translations, std::move(random), &WindowDriver::today);
         QStandardPaths::setTestModeEnabled(false);
     }
 
