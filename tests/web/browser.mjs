@@ -47,7 +47,13 @@ export function watch(page) {
             problems.push(`console ${message.type()}: ${message.text()}`);
     });
     page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('requestfailed', (request) => problems.push(`failed: ${request.url()}`));
+    // A request the browser dropped because the page went on (a test reloading it, or
+    // closing it, while a module was still coming) is no fault of the page's.
+    page.on('requestfailed', (request) => {
+        const reason = request.failure()?.errorText ?? '';
+        if (reason !== 'net::ERR_ABORTED')
+            problems.push(`failed: ${request.url()} ${reason}`.trim());
+    });
     page.on('request', (request) => {
         const url = new URL(request.url());
         if (!['127.0.0.1', ''].includes(url.hostname) && url.protocol !== 'data:')
