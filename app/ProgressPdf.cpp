@@ -1,6 +1,7 @@
 #include "ProgressPdf.h"
 
 #include "PdfPageWriter.h"
+#include "PrintedPage.h"
 #include "Progress.h"
 #include "ProgressTexts.h"
 #include "QtCatalogue.h"
@@ -24,9 +25,9 @@ constexpr std::string_view nameLabel = translatable("Nombre:");
 constexpr std::string_view printedOn = translatable("Fecha: %1");
 
 // Page layout, in twips.
-constexpr int sideMargin = 1440;
-constexpr int topMargin = 1080;
-constexpr int gapAfterBlock = 360;
+constexpr int sideMargin = printedSideMargin;
+constexpr int topMargin = printedTopMargin;
+constexpr int gapAfterBlock = printedBlockGap;
 constexpr int columnGap = 240;
 constexpr int ruleGap = 60;
 constexpr int barLength = 1800;

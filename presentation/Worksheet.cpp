@@ -4,6 +4,7 @@
 #include "GraphRenderer.h"
 #include "PageWriter.h"
 #include "Placeholders.h"
+#include "PrintedPage.h"
 #include "SeededExamples.h"
 #include "SolutionSteps.h"
 #include "WrappedText.h"
@@ -17,11 +18,11 @@ namespace {
 using Style = PageWriter::TextStyle;
 
 // Page layout, in twips.
-constexpr int sideMargin = 1440;
-constexpr int topMargin = 1080;
+constexpr int sideMargin = printedSideMargin;
+constexpr int topMargin = printedTopMargin;
 constexpr int footerFromBottom = 720;
 constexpr int bottomMargin = 1440;
-constexpr int gapAfterBlock = 360;
+constexpr int gapAfterBlock = printedBlockGap;
 constexpr int answerColumnGap = 300;
 constexpr int answerLineSpacing = 300;
 // The key is a table, a row per exercise: its number, then the three answer texts side by
